@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Appends exactly the text that C printf gives for "%.<precision>f" (and "%d"),
+// NaN, infinities and negative zero included ("nan", "-nan", "inf", "-0.0000").
+// std::to_chars rounds the exact binary value like glibc does; the tests hold
+// the two side by side.
+void append_fixed(std::string& out, double value, int precision);
+void append_int(std::string& out, long long value);
+
+// Convenience for one-off texts: the formatted value as a string.
+std::string fixed_text(double value, int precision);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// All result files of a run are written through this one writer. A result file
+// is either new (replaces a file of that name) or appended (gains lines behind
+// what it holds). Each call opens, writes and closes the file; a failure of any
+// of the three stops the run with "nelze zapsat soubor <path>".
+enum class write_mode { replace, append };
+
+void write_result_file(const std::string& path, std::string_view bytes, write_mode mode);
+
+// The same without stopping: true when the file was opened, written and closed.
+bool try_write_result_file(const std::string& path, std::string_view bytes, write_mode mode);

@@ -1,0 +1,70 @@
+#include "data/catchment_table_file.h"
+
+#include <vector>
+
+#include "common/console.h"
+#include "common/input_file.h"
+#include "common/number_parse.h"
+#include "common/printf_text.h"
+#include "common/run_stop.h"
+#include "common/stop_messages.h"
+
+namespace {
+
+// Checks one data line and appends its values to the table's cells. The field
+// count comes first, then the fields from left to right.
+void read_line(const std::vector<std::string_view>& fields, int line_number, const char* file_name,
+               catchment_table& table) {
+    if (table.width == 0) {
+        if (fields.size() < 2) stop_run(stop_message::table_field_count, file_name, line_number, 2,
+                                        static_cast<int>(fields.size()));
+        table.width = static_cast<int>(fields.size());
+    } else if (fields.size() != static_cast<std::size_t>(table.width)) {
+        stop_run(stop_message::table_field_count, file_name, line_number, table.width,
+                 static_cast<int>(fields.size()));
+    }
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        double value = 0.0;
+        if (!parse_real(fields[f], value))
+            stop_run(stop_message::table_not_a_number, file_name, line_number, std::string(fields[f]).c_str());
+        // The ID names result files: 12.4 and 12 would both be written as 12.
+        if (f == 0 && !is_whole_number(value))
+            stop_run(stop_message::table_id_not_whole, file_name, line_number, std::string(fields[f]).c_str());
+        table.cells.push_back(value);
+    }
+    ++table.rows;
+}
+
+catchment_table load_table(const char* path, const char* file_name, const char* not_found_message) {
+    const auto text = read_input_file(path);
+    if (!text) stop_run("%s", not_found_message);
+    return parse_catchment_table(*text, file_name);
+}
+
+}  // namespace
+
+catchment_table parse_catchment_table(std::string_view text, const char* file_name) {
+    catchment_table table;
+    std::vector<std::string_view> fields;
+    for_each_line(text, [&](int line_number, std::string_view line) {
+        split_fields(line, fields);
+        if (!fields.empty()) read_line(fields, line_number, file_name, table);
+    });
+    if (table.rows == 0) stop_run(stop_message::table_empty, file_name);
+    return table;
+}
+
+catchment_tables load_catchment_tables() {
+    catchment_tables tables;
+    tables.parameter_table = load_table("input_data/parametry_modelu.txt", "parametry_modelu.txt",
+                                        stop_message::parameters_not_found);
+    console_write(printf_text("pocet povodi v souboru parametry_modelu.txt: %d\n", tables.parameter_table.rows));
+    console_write(printf_text("pocet parametru modelu: %d\n", tables.parameter_table.value_count()));
+    tables.descriptor_table = load_table("input_data/nenorm_deskriptory_povodi.txt", "nenorm_deskriptory_povodi.txt",
+                                         stop_message::descriptors_not_found);
+    console_write(printf_text("pocet povodi v souboru nenorm_deskriptory_povodi.txt: %d\n",
+                              tables.descriptor_table.rows));
+    console_write(printf_text("celkovy pocet deskriptoru povodi v souboru nenorm_deskriptory_povodi.txt: %d\n",
+                              tables.descriptor_table.value_count()));
+    return tables;
+}

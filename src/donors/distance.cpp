@@ -1,0 +1,110 @@
+#include "donors/distance.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/number_format.h"
+#include "common/square.h"
+
+namespace {
+
+double minkowski(const double* a, const double* b, int n, double p, int root_mode) {
+    double sum = 0.0;
+    for (int w = 1; w <= n; ++w) sum += std::pow(std::fabs(a[w] - b[w]), p);
+    return root_mode == 1 ? std::pow(sum, 1.0 / p) : sum;
+}
+
+// The true cosine distance: a catchment lies at 0.0 from its own copy. A
+// rounding residue below 0.0 is cut to 0.0; a zero vector gives NaN.
+double cosine(const double* a, const double* b, int n) {
+    double products = 0.0;
+    double squares_a = 0.0;
+    double squares_b = 0.0;
+    for (int w = 1; w <= n; ++w) {
+        products += a[w] * b[w];
+        squares_a += square(a[w]);
+        squares_b += square(b[w]);
+    }
+    const double distance = 1.0 - products / (std::sqrt(squares_a) * std::sqrt(squares_b));
+    return distance < 0.0 ? 0.0 : distance;
+}
+
+double chebyshev(const double* a, const double* b, int n) {
+    double largest = 0.0;
+    for (int w = 1; w <= n; ++w) {
+        const double term = std::fabs(a[w] - b[w]);
+        if (term > largest) largest = term;
+    }
+    return largest;
+}
+
+// Two catchments that share a 0.0 value (a land cover they both lack) agree in
+// that descriptor: the term is 0.0, not 0/0.
+double canberra(const double* a, const double* b, int n) {
+    double sum = 0.0;
+    for (int w = 1; w <= n; ++w) {
+        const double denominator = std::fabs(a[w]) + std::fabs(b[w]);
+        sum += denominator == 0.0 ? 0.0 : std::fabs(a[w] - b[w]) / denominator;
+    }
+    return sum;
+}
+
+double bray_curtis(const double* a, const double* b, int n) {
+    double differences = 0.0;
+    double sums = 0.0;
+    for (int w = 1; w <= n; ++w) {
+        differences += std::fabs(a[w] - b[w]);
+        sums += std::fabs(a[w] + b[w]);
+    }
+    return differences / sums;
+}
+
+}  // namespace
+
+double catchment_distance(const double* a, const double* b, int n, const run_settings& settings) {
+    switch (settings.metric) {
+        case 1: return minkowski(a, b, n, settings.minkowski_p, settings.root_mode);
+        case 2: return cosine(a, b, n);
+        case 3: return chebyshev(a, b, n);
+        case 4: return canberra(a, b, n);
+        default: return bray_curtis(a, b, n);
+    }
+}
+
+void compute_distances(const target_split& split, const run_settings& settings,
+                       std::vector<distance_entry>& distance_list) {
+    const int n = split.combination_table->width - 1;
+    const double* target = split.target_row().data();
+    distance_list.resize(static_cast<std::size_t>(split.gauged_count()));
+    for (int i = 0; i < split.gauged_count(); ++i) {
+        const double* gauged = split.gauged_row(i).data();
+        distance_list[i] = {gauged[0], catchment_distance(target, gauged, n, settings)};
+    }
+}
+
+double minimum_distance(const std::vector<distance_entry>& distance_list) {
+    // Starts from +infinity: a fixed start such as 1e7 is below real squared
+    // Minkowski distances of raw descriptors and would yield a false minimum.
+    double minimum = std::numeric_limits<double>::infinity();
+    for (const distance_entry& entry : distance_list)
+        if (minimum > entry.distance) minimum = entry.distance;
+    return minimum;
+}
+
+std::vector<int> select_candidates(const std::vector<distance_entry>& distance_list, double x_multiple,
+                                   double minimum) {
+    const double limit = x_multiple * minimum;
+    std::vector<int> candidates;
+    for (std::size_t i = 0; i < distance_list.size(); ++i)
+        if (limit >= distance_list[i].distance) candidates.push_back(static_cast<int>(i));
+    return candidates;
+}
+
+std::string candidate_search_report(double minimum, int candidate_count) {
+    std::string text = "minimalni vzdalenost: ";
+    append_fixed(text, minimum, 6);
+    text += "\npocet minimalnich vzdalenoti: ";
+    append_int(text, candidate_count);
+    text += '\n';
+    return text;
+}

@@ -1,0 +1,83 @@
+#include "donors/screening.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/number_format.h"
+#include "common/square.h"
+
+double md_score(const double* target_curve, const double* candidate_curve) {
+    double largest = 0.0;
+    for (int i = 0; i < curve_points; ++i) {
+        double deviation = target_curve[i] - candidate_curve[i];
+        if (deviation < 0) deviation = -deviation;
+        // A NaN anywhere would be passed over by the search and leave the
+        // candidate a perfect score: it makes the score NaN instead.
+        if (std::isnan(deviation)) return deviation;
+        if (deviation > largest) largest = deviation;
+    }
+    return largest;
+}
+
+bool is_constant_curve(const double* curve) {
+    for (int i = 1; i < curve_points; ++i)
+        if (!(curve[i] == curve[0])) return false;
+    return true;
+}
+
+double ce_score(const double* target_curve, const double* candidate_curve) {
+    if (is_constant_curve(target_curve)) return std::numeric_limits<double>::quiet_NaN();
+    double residual_sum = 0.0;
+    double target_sum = 0.0;
+    for (int i = 0; i < curve_points; ++i) {
+        residual_sum += square(candidate_curve[i] - target_curve[i]);
+        target_sum += target_curve[i];
+    }
+    const double mean = target_sum / 201.0;
+    double total_sum = 0.0;
+    for (int i = 0; i < curve_points; ++i) total_sum += square(target_curve[i] - mean);
+    return 1 - residual_sum / total_sum;
+}
+
+std::vector<screening_record> screen_candidates(const andrews_table& table, const std::vector<double>& candidate_ids,
+                                                const std::vector<double>& candidate_distances, int method) {
+    std::vector<screening_record> records;
+    records.reserve(candidate_ids.size());
+    for (std::size_t j = 0; j < candidate_ids.size(); ++j) {
+        const double* candidate_curve = table.curve(static_cast<int>(j) + 1);
+        const double score = method == 1 ? md_score(table.curve(0), candidate_curve)
+                                         : ce_score(table.curve(0), candidate_curve);
+        records.push_back({candidate_ids[j], candidate_distances[j], score});
+    }
+    return records;
+}
+
+std::vector<int> donor_positions(const std::vector<screening_record>& records, int method, double limit) {
+    std::vector<int> positions;
+    for (std::size_t j = 0; j < records.size(); ++j) {
+        const bool donor = method == 1 ? is_md_donor(records[j].score, limit) : is_ce_donor(records[j].score, limit);
+        if (donor) positions.push_back(static_cast<int>(j));
+    }
+    return positions;
+}
+
+std::string donor_count_line(double target_id, int donor_count) {
+    std::string line;
+    append_fixed(line, target_id, 0);
+    line += "\t ";
+    append_int(line, donor_count);
+    line += '\n';
+    return line;
+}
+
+std::string distance_file_text(const std::vector<screening_record>& donor_list) {
+    std::string text;
+    for (const screening_record& donor : donor_list) {
+        for (const double value : {donor.id, donor.distance, donor.score}) {
+            append_fixed(text, value, 6);
+            text += '\t';
+        }
+        text += '\n';
+    }
+    return text;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "donors/andrews_curves.h"
+
+// A candidate's catchment ID, its distance from the target and its score (the
+// maximum deviation under MD, the CE under CE).
+struct screening_record {
+    double id;
+    double distance;
+    double score;
+};
+
+// MD: the largest absolute deviation of the candidate's curve from the
+// target's over the 201 points; NaN when any deviation is NaN.
+double md_score(const double* target_curve, const double* candidate_curve);
+// A candidate is an MD donor when its score is strictly below the limit.
+inline bool is_md_donor(double score, double deviation_limit) { return score < deviation_limit; }
+
+// CE: the Nash-Sutcliffe efficiency of the candidate's curve with the target's
+// as the reference series, 1 - sum (c-o)^2 / sum (o-mean)^2. NaN when the
+// target's curve is constant, where the quotient is 0/0 or hangs on a
+// rounding residue.
+double ce_score(const double* target_curve, const double* candidate_curve);
+// A candidate is a CE donor when its CE is at least the limit (NaN never is).
+inline bool is_ce_donor(double score, double ce_limit) { return score >= ce_limit; }
+
+// True when every value of the curve equals its first.
+bool is_constant_curve(const double* curve);
+
+// The screening records of the candidates, curve j + 1 of the table belonging
+// to candidate j, scored by MD (method 1) or CE (method 2).
+std::vector<screening_record> screen_candidates(const andrews_table& table, const std::vector<double>& candidate_ids,
+                                                const std::vector<double>& candidate_distances, int method);
+
+// The positions of the records that pass the method's test, in candidate order.
+std::vector<int> donor_positions(const std::vector<screening_record>& records, int method, double limit);
+
+// Line of the donor count file: "%.0f\t %d\n".
+std::string donor_count_line(double target_id, int donor_count);
+
+// The distance file: one line per donor, its ID, distance and score each "%f\t".
+std::string distance_file_text(const std::vector<screening_record>& donor_list);

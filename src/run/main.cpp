@@ -1,0 +1,5 @@
+#include "run/run_driver.h"
+
+// vyber_donoru takes no arguments and reads no environment: a run is set up
+// by the files of its working folder alone.
+int main() { return run_vyber_donoru(); }
