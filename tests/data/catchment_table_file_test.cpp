@@ -1,0 +1,74 @@
+#include "data/catchment_table_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "common/run_stop.h"
+
+namespace {
+
+const std::vector<double> expected_cells = {101, 1.5, -2, 0.25, 102, 3, 4, 5e-3, 103, 6, 7, 8};
+
+TEST(CatchmentTable, ReadsLineByLineWhateverTheLineEndsAndSeparators) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"tabs", "101\t1.5\t-2\t0.25\n102\t3\t4\t5e-3\n103\t6\t7\t8\n"},
+        {"windows line ends", "101\t1.5\t-2\t0.25\r\n102\t3\t4\t5e-3\r\n103\t6\t7\t8\r\n"},
+        {"last line without line end", "101\t1.5\t-2\t0.25\n102\t3\t4\t5e-3\n103\t6\t7\t8"},
+        {"blank lines anywhere", "\n101\t1.5\t-2\t0.25\n \t \n102\t3\t4\t5e-3\n103\t6\t7\t8\n\n\n"},
+        {"spaces and runs of separators", "101 1.5  -2\t \t0.25\n  102\t3 4 5e-3 \n103\t\t6\t7\t8\t\n"},
+        {"plus signs and integers as reals", "+101\t1.50\t-2.0\t+0.25\n102.0\t3\t4\t0.005\n1.03e2\t6\t7\t8\n"},
+    };
+    for (const auto& c : cases) {
+        const catchment_table table = parse_catchment_table(c.text, "t.txt");
+        EXPECT_EQ(table.rows, 3) << c.name;
+        EXPECT_EQ(table.width, 4) << c.name;
+        EXPECT_EQ(table.cells, expected_cells) << c.name;
+    }
+}
+
+std::string stop_message_of(const char* text) {
+    try {
+        parse_catchment_table(text, "t.txt");
+    } catch (const run_stop& stop) {
+        EXPECT_TRUE(stop.pause);
+        return stop.message;
+    }
+    return "no stop";
+}
+
+TEST(CatchmentTable, StopsAtTheFirstFaultFromTheTopNamingFileLineAndValue) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "soubor t.txt neobsahuje zadna data\n"},
+        {"\r\n  \n", "soubor t.txt neobsahuje zadna data\n"},
+        {"\n1\t2\n2\t3\t4\n", "soubor t.txt, radek 3: ocekavano 2 hodnot, nalezeno 3\n"},
+        {"7\n", "soubor t.txt, radek 1: ocekavano 2 hodnot, nalezeno 1\n"},
+        {"1\t2\n2\tnic\n3\n", "soubor t.txt, radek 2: 'nic' neni cislo\n"},
+        {"1\t2\t3,5\n", "soubor t.txt, radek 1: '3,5' neni cislo\n"},
+        {"1\t\"2\"\n", "soubor t.txt, radek 1: '\"2\"' neni cislo\n"},
+        {"1\t0x10\n", "soubor t.txt, radek 1: '0x10' neni cislo\n"},
+        {"1\t2\n2.5\tx\n", "soubor t.txt, radek 2: ID povodi '2.5' neni cele cislo\n"},
+        {"nan\t2\n", "soubor t.txt, radek 1: ID povodi 'nan' neni cele cislo\n"},
+        {"1\t2\r\r\n", "soubor t.txt, radek 1: '2\r' neni cislo\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stop_message_of(c.text), c.message) << c.text;
+}
+
+TEST(CatchmentTable, ValuesMayBeNotANumberOrInfiniteButIdsMayNot) {
+    const catchment_table table = parse_catchment_table("5\tnan\tinf\t-1e400\t1e-400\n", "t.txt");
+    ASSERT_EQ(table.width, 5);
+    EXPECT_TRUE(std::isnan(table.cells[1]));
+    EXPECT_EQ(table.cells[2], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(table.cells[3], -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(table.cells[4], 0.0);
+}
+
+}  // namespace
