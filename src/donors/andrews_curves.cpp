@@ -1,5 +1,6 @@
 #include "donors/andrews_curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_format.h"
@@ -30,18 +31,21 @@ andrews_basis make_andrews_basis(int combination_size) {
 namespace {
 
 // f(t_i) for one row: the pair terms summed in increasing k (sine, then
-// cosine), the first term x1/sqrt(2) added last.
-void curve_of_row(const andrews_basis& basis, const double* row, int n, double* curve) {
+// cosine), the first term x1/sqrt(2) added last. Term by term over all points,
+// so each point's sum takes the same additions in the same order while the
+// loops run over whole rows of the basis.
+void curve_of_row(const andrews_basis& basis, const double* row, int n, double* __restrict curve) {
     const double first = row[1] / std::pow(2.0, 0.5);
-    for (int i = 0; i < curve_points; ++i) {
-        double sum = 0.0;
-        for (int w = 2; w <= n; w += 2) {
-            const int k = w / 2;
-            sum += row[w] * basis.sine[k - 1][i];
-            if (w + 1 <= n) sum += row[w + 1] * basis.cosine[k - 1][i];
-        }
-        curve[i] = sum + first;
+    std::fill(curve, curve + curve_points, 0.0);
+    auto add_term = [curve](double coefficient, const double* __restrict basis_values) {
+        for (int i = 0; i < curve_points; ++i) curve[i] += coefficient * basis_values[i];
+    };
+    for (int w = 2; w <= n; w += 2) {
+        const int k = w / 2;
+        add_term(row[w], basis.sine[k - 1].data());
+        if (w + 1 <= n) add_term(row[w + 1], basis.cosine[k - 1].data());
     }
+    for (int i = 0; i < curve_points; ++i) curve[i] += first;
 }
 
 // Raises a curve with a negative value so that its smallest value is 0.

@@ -5,14 +5,9 @@
 
 #include "common/number_format.h"
 #include "common/square.h"
+#include "donors/library_pow.h"
 
 namespace {
-
-double minkowski(const double* a, const double* b, int n, double p, int root_mode) {
-    double sum = 0.0;
-    for (int w = 1; w <= n; ++w) sum += std::pow(std::fabs(a[w] - b[w]), p);
-    return root_mode == 1 ? std::pow(sum, 1.0 / p) : sum;
-}
 
 // The true cosine distance: a catchment lies at 0.0 from its own copy. A
 // rounding residue below 0.0 is cut to 0.0; a zero vector gives NaN.
@@ -59,16 +54,48 @@ double bray_curtis(const double* a, const double* b, int n) {
     return differences / sums;
 }
 
+// The Minkowski sum of |a-b|^p and its root s^(1/p), with the power and the
+// root chosen once per run: the library's pow for the exponents 2 and 1/2 is
+// reproduced without calling it (see library_pow.h), and pow(x, 1.0) is x.
+template <class Power, class Root>
+auto minkowski(Power power, Root root) {
+    return [=](const double* a, const double* b, int n) {
+        double sum = 0.0;
+        for (int w = 1; w <= n; ++w) sum += power(std::fabs(a[w] - b[w]));
+        return root(sum);
+    };
+}
+
+template <class Power, class Use>
+auto minkowski_with_root(Power power, double p, int root_mode, Use&& use) {
+    const double q = 1.0 / p;
+    if (root_mode != 1) return use(minkowski(power, [](double s) { return s; }));
+    if (q == 0.5) return use(minkowski(power, [q](double s) { return pow_exponent_half(s, q); }));
+    if (q == 1.0) return use(minkowski(power, [](double s) { return s; }));
+    return use(minkowski(power, [q](double s) { return std::pow(s, q); }));
+}
+
+// Calls use(distance) with the distance function of the settings.
+template <class Use>
+auto with_metric(const run_settings& settings, Use&& use) {
+    const double p = settings.minkowski_p;
+    switch (settings.metric) {
+        case 1:
+            if (p == 2.0)
+                return minkowski_with_root([p](double x) { return pow_exponent_two(x, p); }, p, settings.root_mode, use);
+            if (p == 1.0) return minkowski_with_root([](double x) { return x; }, p, settings.root_mode, use);
+            return minkowski_with_root([p](double x) { return std::pow(x, p); }, p, settings.root_mode, use);
+        case 2: return use(cosine);
+        case 3: return use(chebyshev);
+        case 4: return use(canberra);
+        default: return use(bray_curtis);
+    }
+}
+
 }  // namespace
 
 double catchment_distance(const double* a, const double* b, int n, const run_settings& settings) {
-    switch (settings.metric) {
-        case 1: return minkowski(a, b, n, settings.minkowski_p, settings.root_mode);
-        case 2: return cosine(a, b, n);
-        case 3: return chebyshev(a, b, n);
-        case 4: return canberra(a, b, n);
-        default: return bray_curtis(a, b, n);
-    }
+    return with_metric(settings, [&](auto distance) { return distance(a, b, n); });
 }
 
 void compute_distances(const target_split& split, const run_settings& settings,
@@ -76,10 +103,13 @@ void compute_distances(const target_split& split, const run_settings& settings,
     const int n = split.combination_table->width - 1;
     const double* target = split.target_row().data();
     distance_list.resize(static_cast<std::size_t>(split.gauged_count()));
-    for (int i = 0; i < split.gauged_count(); ++i) {
-        const double* gauged = split.gauged_row(i).data();
-        distance_list[i] = {gauged[0], catchment_distance(target, gauged, n, settings)};
-    }
+    with_metric(settings, [&](auto distance) {
+        for (int i = 0; i < split.gauged_count(); ++i) {
+            const double* gauged = split.gauged_row(i).data();
+            distance_list[i] = {gauged[0], distance(target, gauged, n)};
+        }
+        return 0;
+    });
 }
 
 double minimum_distance(const std::vector<distance_entry>& distance_list) {

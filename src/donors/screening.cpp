@@ -8,15 +8,16 @@
 
 double md_score(const double* target_curve, const double* candidate_curve) {
     double largest = 0.0;
+    bool not_a_number = false;
     for (int i = 0; i < curve_points; ++i) {
         double deviation = target_curve[i] - candidate_curve[i];
         if (deviation < 0) deviation = -deviation;
-        // A NaN anywhere would be passed over by the search and leave the
-        // candidate a perfect score: it makes the score NaN instead.
-        if (std::isnan(deviation)) return deviation;
-        if (deviation > largest) largest = deviation;
+        // A NaN would be passed over by the search and leave the candidate a
+        // perfect score: it makes the score NaN instead.
+        not_a_number |= deviation != deviation;
+        largest = deviation > largest ? deviation : largest;
     }
-    return largest;
+    return not_a_number ? std::numeric_limits<double>::quiet_NaN() : largest;
 }
 
 bool is_constant_curve(const double* curve) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+// std::pow(x, 2.0) and std::pow(s, 0.5) of the C library bit for bit, without the cost of the
+// library call in all but a few cases.
+//
+// The C library's pow is not exactly rounded: its result lies within 0.54 ulp
+// of the true power, so it rounds a true value that lies very near the middle
+// between two doubles either way (about 1 in 1000 squares differs from x * x).
+// The exactly rounded square x * x or root sqrt(s) is therefore what pow
+// returns whenever the true value lies clearly nearer to it than to the middle:
+// within 0.45 ulp, which leaves more than the 0.04 ulp that pow's own error
+// adds. That distance is measured exactly by splitting the operands (Dekker's
+// product). In the remaining cases, and outside the range where the splitting
+// is exact, the library's pow is called.
+namespace library_pow_detail {
+
+inline constexpr double split_factor = 134217729.0;  // 2^27 + 1
+inline constexpr double small = 0x1p-400;
+inline constexpr double large = 0x1p+400;
+
+// The unit in the last place of a positive normal double, or 0 when the
+// double is a power of two (the ulp below it is half as large: left to pow).
+inline double ulp_if_not_power_of_two(double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    if ((bits & 0x000fffffffffffffULL) == 0) return 0.0;
+    return std::bit_cast<double>((bits & 0x7ff0000000000000ULL) - (52ULL << 52));
+}
+
+// The exact error of the rounded product a * b = product (Dekker).
+inline double product_error(double a, double b, double product) {
+    const double a_split = split_factor * a;
+    const double a_high = a_split - (a_split - a);
+    const double a_low = a - a_high;
+    const double b_split = split_factor * b;
+    const double b_high = b_split - (b_split - b);
+    const double b_low = b - b_high;
+    return ((a_high * b_high - product) + a_high * b_low + a_low * b_high) + a_low * b_low;
+}
+
+}  // namespace library_pow_detail
+
+// std::pow(x, p) for x >= 0 and p == 2.0. (p is taken from the caller, not
+// written here: a literal pow(x, 2.0) is compiled into x * x.)
+inline double pow_exponent_two(double x, double p) {
+    using namespace library_pow_detail;
+    const double square = x * x;
+    if (x >= small && x <= large) {
+        const double ulp = ulp_if_not_power_of_two(square);
+        if (std::fabs(product_error(x, x, square)) < 0.45 * ulp) return square;
+    }
+    return std::pow(x, p);
+}
+
+// std::pow(s, q) for s >= 0 and q == 0.5.
+inline double pow_exponent_half(double s, double q) {
+    using namespace library_pow_detail;
+    const double root = std::sqrt(s);
+    if (s >= small && s <= large) {
+        const double ulp = ulp_if_not_power_of_two(root);
+        // s - root^2 exactly (Sterbenz: root^2 is within a factor 2 of s);
+        // the true root lies about (s - root^2) / (2 root) from root.
+        const double root_squared = root * root;
+        const double residual = (s - root_squared) - product_error(root, root, root_squared);
+        if (std::fabs(residual) < 0.45 * ulp * 2.0 * root) return root;
+    }
+    return std::pow(s, q);
+}
