@@ -1,9 +1,10 @@
 #include "donors/andrews_curves.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/number_format.h"
+#include "donors/point_pairs.h"
 
 andrews_basis make_andrews_basis(int combination_size) {
     andrews_basis basis;
@@ -14,64 +15,95 @@ andrews_basis make_andrews_basis(int combination_size) {
         running += 0.0314;
         basis.t.push_back(running);
     }
-    for (int k = 1; 2 * k <= combination_size; ++k) {
-        std::vector<double> sine(curve_points);
-        std::vector<double> cosine(curve_points);
-        for (int i = 0; i < curve_points; ++i) {
-            const double argument = static_cast<double>(k) * basis.t[i];
-            sine[i] = std::sin(argument);
-            cosine[i] = std::cos(argument);
+    basis.term_count = combination_size > 1 ? combination_size - 1 : 0;
+    basis.terms.assign(static_cast<std::size_t>(curve_stride) * basis.term_count, 0.0);
+    for (int i = 0; i < curve_points; ++i)
+        for (int j = 0; j < basis.term_count; ++j) {
+            // Term j belongs to x_w with w = j + 2: sin(k t) for even w and
+            // cos(k t) for odd w, k = w / 2, the argument formed as the real k
+            // times t_i.
+            const int w = j + 2;
+            const double argument = static_cast<double>(w / 2) * basis.t[i];
+            basis.terms[(static_cast<std::size_t>(i / 2) * basis.term_count + j) * 2 + i % 2] =
+                w % 2 == 0 ? std::sin(argument) : std::cos(argument);
         }
-        basis.sine.push_back(std::move(sine));
-        basis.cosine.push_back(std::move(cosine));
-    }
     return basis;
 }
 
 namespace {
 
-// f(t_i) for one row: the pair terms summed in increasing k (sine, then
-// cosine), the first term x1/sqrt(2) added last. Term by term over all points,
-// so each point's sum takes the same additions in the same order while the
-// loops run over whole rows of the basis.
-void curve_of_row(const andrews_basis& basis, const double* row, int n, double* __restrict curve) {
+// f(t_i) for one row: the terms summed in order into a sum that starts at 0
+// (sine before cosine of each k), the first term x1/sqrt(2) added last.
+void curve_of_row(const andrews_basis& basis, const double* row, double* curve) {
     const double first = row[1] / std::pow(2.0, 0.5);
-    std::fill(curve, curve + curve_points, 0.0);
-    auto add_term = [curve](double coefficient, const double* __restrict basis_values) {
-        for (int i = 0; i < curve_points; ++i) curve[i] += coefficient * basis_values[i];
-    };
-    for (int w = 2; w <= n; w += 2) {
-        const int k = w / 2;
-        add_term(row[w], basis.sine[k - 1].data());
-        if (w + 1 <= n) add_term(row[w + 1], basis.cosine[k - 1].data());
+    const int terms = basis.term_count;
+    const double* pair_terms = basis.terms.data();
+    for (int p = 0; p < curve_pairs; ++p, pair_terms += 2 * terms) {
+        point_pair sum = {0.0, 0.0};
+        for (int j = 0; j < terms; ++j) sum += row[j + 2] * load_pair(pair_terms + 2 * j);
+        store_pair(curve + 2 * p, sum + first);
     }
-    for (int i = 0; i < curve_points; ++i) curve[i] += first;
 }
 
-// Raises a curve with a negative value so that its smallest value is 0.
-void shift_to_zero(double* curve) {
-    double minimum = 0.0;
-    for (int i = 0; i < curve_points; ++i)
-        if (curve[i] < minimum) minimum = curve[i];
-    for (int i = 0; i < curve_points; ++i) curve[i] -= minimum;
+// The smallest value of a curve by a search from 0 that takes only a strictly
+// smaller value, and its largest non-NaN value (-infinity when there is none).
+// Both results are the same in whatever order the points are searched.
+struct curve_extremes {
+    double shift;
+    double largest;
+};
+
+curve_extremes extremes_of(const double* curve) {
+    point_pair lowest = {0.0, 0.0};
+    point_pair highest = {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (int p = 0; p + 1 < curve_pairs; ++p) {
+        const point_pair values = load_pair(curve + 2 * p);
+        lowest = values < lowest ? values : lowest;
+        highest = values > highest ? values : highest;
+    }
+    curve_extremes extremes{lowest[0], highest[0]};
+    for (const double value : {lowest[1], curve[curve_points - 1]})
+        if (value < extremes.shift) extremes.shift = value;
+    for (const double value : {highest[1], curve[curve_points - 1]})
+        if (value > extremes.largest) extremes.largest = value;
+    return extremes;
 }
 
 }  // namespace
 
+// Every curve is shifted by its minimum m (search from 0), then all are divided
+// by the largest shifted value M (search from 0). Rounding is monotonic, so M
+// is the largest of (largest value - m) over the curves, found without shifting
+// first; each value is then (value - m) / M in one pass.
 void compute_andrews_curves(const andrews_basis& basis, const double* target_row,
-                            const std::vector<const double*>& candidate_rows, int n, andrews_table& table) {
+                            const std::vector<const double*>& candidate_rows, andrews_table& table) {
     table.curve_count = static_cast<int>(candidate_rows.size()) + 1;
-    table.values.resize(static_cast<std::size_t>(table.curve_count) * curve_points);
-    curve_of_row(basis, target_row, n, table.curve(0));
-    for (std::size_t j = 0; j < candidate_rows.size(); ++j) curve_of_row(basis, candidate_rows[j], n, table.curve(j + 1));
-    for (int c = 0; c < table.curve_count; ++c) shift_to_zero(table.curve(c));
-    // NaN values never win the search, so a NaN curve leaves the others'
+    table.values.resize(static_cast<std::size_t>(table.curve_count) * curve_stride);
+    curve_of_row(basis, target_row, table.curve(0));
+    for (std::size_t j = 0; j < candidate_rows.size(); ++j)
+        curve_of_row(basis, candidate_rows[j], table.curve(static_cast<int>(j) + 1));
+
+    std::vector<double> shifts(static_cast<std::size_t>(table.curve_count));
+    // NaN values never win a search, so a NaN curve leaves the others'
     // scaling alone and stays NaN.
     double maximum = 0.0;
-    for (const double value : table.values)
-        if (value > maximum) maximum = value;
-    if (maximum == 0.0) return;
-    for (double& value : table.values) value /= maximum;
+    for (int c = 0; c < table.curve_count; ++c) {
+        const curve_extremes extremes = extremes_of(table.curve(c));
+        shifts[c] = extremes.shift;
+        const double shifted_largest = extremes.largest - extremes.shift;
+        if (shifted_largest > maximum) maximum = shifted_largest;
+    }
+    // A maximum of 0 means every shifted curve is 0: they stay as they are.
+    const point_pair divisor = {maximum == 0.0 ? 1.0 : maximum, maximum == 0.0 ? 1.0 : maximum};
+    for (int c = 0; c < table.curve_count; ++c) {
+        double* curve = table.curve(c);
+        const double shift = shifts[c];
+        if (maximum == 0.0) {
+            for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, load_pair(curve + 2 * p) - shift);
+        } else {
+            for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, (load_pair(curve + 2 * p) - shift) / divisor);
+        }
+    }
 }
 
 std::string curve_data_text(const andrews_basis& basis, const andrews_table& table, const std::vector<int>& donors) {

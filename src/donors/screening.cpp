@@ -5,19 +5,26 @@
 
 #include "common/number_format.h"
 #include "common/square.h"
+#include "donors/point_pairs.h"
 
 double md_score(const double* target_curve, const double* candidate_curve) {
-    double largest = 0.0;
-    bool not_a_number = false;
-    for (int i = 0; i < curve_points; ++i) {
-        double deviation = target_curve[i] - candidate_curve[i];
-        if (deviation < 0) deviation = -deviation;
+    // The search from 0 for a strictly larger deviation finds the same value
+    // in whatever order the points come, so it runs on pairs of points.
+    point_pair largest = {0.0, 0.0};
+    point_pair_mask not_a_number = {0, 0};
+    auto deviation_at = [&](point_pair deviation) {
+        deviation = deviation < 0 ? -deviation : deviation;
         // A NaN would be passed over by the search and leave the candidate a
         // perfect score: it makes the score NaN instead.
         not_a_number |= deviation != deviation;
         largest = deviation > largest ? deviation : largest;
-    }
-    return not_a_number ? std::numeric_limits<double>::quiet_NaN() : largest;
+    };
+    for (int p = 0; p + 1 < curve_pairs; ++p)
+        deviation_at(load_pair(target_curve + 2 * p) - load_pair(candidate_curve + 2 * p));
+    const double last = target_curve[curve_points - 1] - candidate_curve[curve_points - 1];
+    deviation_at(point_pair{last, 0.0});
+    if (not_a_number[0] || not_a_number[1]) return std::numeric_limits<double>::quiet_NaN();
+    return largest[1] > largest[0] ? largest[1] : largest[0];
 }
 
 bool is_constant_curve(const double* curve) {

@@ -12,22 +12,22 @@
 #include "run/output_folder.h"
 #include "run/pause.h"
 #include "run/run_settings_file.h"
-#include "run/target_pass.h"
+#include "run/target_pipeline.h"
 
 namespace {
 
 void run_combination(const run_context& run, const catchment_table& normalised_table, const combination& columns,
-                     int combination_number, target_workspace& workspace) {
+                     int combination_number, int workers) {
     console_write(combination_announcement(columns));
     combination_context combination;
     combination.number = combination_number;
     combination.folder = make_output_folder(combination_number);
     project_combination(normalised_table, columns, combination.combination_table);
     const int targets = number_of_targets(run.settings, normalised_table.rows);
-    for (int m = 0; m < targets; ++m) commit_target_output(run_target_pass(run, combination, m, workspace));
+    run_targets(run, combination, targets, workers);
 }
 
-void run_stages() {
+void run_stages(int workers) {
     run_context run;
     run.settings = read_run_settings();
     console_write(run_settings_report(run.settings));
@@ -46,16 +46,15 @@ void run_stages() {
 
     run.parameters = make_parameter_lookup(tables.parameter_table);
     run.basis = make_andrews_basis(descriptors.combination_size);
-    target_workspace workspace;
     for (std::size_t v = 0; v < combination_list.size(); ++v)
-        run_combination(run, normalised_table, combination_list[v], static_cast<int>(v) + 1, workspace);
+        run_combination(run, normalised_table, combination_list[v], static_cast<int>(v) + 1, workers);
 }
 
 }  // namespace
 
-int run_vyber_donoru() {
+int run_vyber_donoru(int workers) {
     try {
-        run_stages();
+        run_stages(workers);
     } catch (const run_stop& stop) {
         console_write(stop.message);
         console_flush();

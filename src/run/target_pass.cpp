@@ -97,8 +97,7 @@ target_output run_target_pass(const run_context& run, const combination_context&
         workspace.candidate_ids.push_back(workspace.distance_list[i].id);
         workspace.candidate_distances.push_back(workspace.distance_list[i].distance);
     }
-    const int n = combination.combination_table.width - 1;
-    compute_andrews_curves(run.basis, split.target_row().data(), workspace.candidate_rows, n, workspace.curves);
+    compute_andrews_curves(run.basis, split.target_row().data(), workspace.candidate_rows, workspace.curves);
 
     if (run.settings.method == 1 || run.settings.method == 2)
         run_method_branch(run, combination, target_id, workspace, output);

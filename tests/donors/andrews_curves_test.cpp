@@ -44,7 +44,7 @@ TEST(AndrewsCurves, TermsFollowTheNumberOfValues) {
         const int n = static_cast<int>(c.row.size()) - 1;
         const andrews_basis basis = make_andrews_basis(n);
         andrews_table table;
-        compute_andrews_curves(basis, c.row.data(), {}, n, table);
+        compute_andrews_curves(basis, c.row.data(), {}, table);
         double largest = 0.0;
         for (const double t : basis.t) largest = std::max(largest, c.f(t));
         for (int i = 0; i < curve_points; ++i)
@@ -60,7 +60,7 @@ TEST(AndrewsCurves, ShiftEachCurveThenScaleAllByTheirCommonMaximum) {
     const double larger[] = {2, 2.0};      // 2/sqrt2, the common maximum
     const double negative[] = {3, -3.0};  // raised to 0
     andrews_table table;
-    compute_andrews_curves(constant, target, {larger, negative}, 1, table);
+    compute_andrews_curves(constant, target, {larger, negative}, table);
     for (int i = 0; i < curve_points; ++i) {
         EXPECT_EQ(table.curve(0)[i], 0.5);
         EXPECT_EQ(table.curve(1)[i], 1.0);
@@ -70,7 +70,7 @@ TEST(AndrewsCurves, ShiftEachCurveThenScaleAllByTheirCommonMaximum) {
     // sin t alone: its minimum is raised to 0 and its maximum becomes 1.
     const andrews_basis pair = make_andrews_basis(2);
     const double wave[] = {4, 0.0, 1.0};
-    compute_andrews_curves(pair, wave, {}, 2, table);
+    compute_andrews_curves(pair, wave, {}, table);
     const double* curve = table.curve(0);
     EXPECT_EQ(*std::min_element(curve, curve + curve_points), 0.0);
     EXPECT_EQ(*std::max_element(curve, curve + curve_points), 1.0);
@@ -83,7 +83,7 @@ TEST(AndrewsCurves, CommonMaximumOfZeroLeavesTheCurvesAsTheyAre) {
     const double target[] = {1, -1.0};
     const double zero[] = {2, 0.0};
     andrews_table table;
-    compute_andrews_curves(basis, target, {zero}, 1, table);
+    compute_andrews_curves(basis, target, {zero}, table);
     for (int c = 0; c < 2; ++c)
         for (int i = 0; i < curve_points; ++i) EXPECT_EQ(table.curve(c)[i], 0.0) << c << ", " << i;
 }
@@ -96,9 +96,9 @@ TEST(AndrewsCurves, NaNRowGivesANaNCurveAndLeavesTheOthersAlone) {
     const double other[] = {2, 0.5, -2.0};
     const double broken[] = {3, nan, 1.0};
     andrews_table without;
-    compute_andrews_curves(basis, target, {other}, 2, without);
+    compute_andrews_curves(basis, target, {other}, without);
     andrews_table with;
-    compute_andrews_curves(basis, target, {broken, other}, 2, with);
+    compute_andrews_curves(basis, target, {broken, other}, with);
     for (int i = 0; i < curve_points; ++i) {
         EXPECT_EQ(with.curve(0)[i], without.curve(0)[i]);
         EXPECT_EQ(with.curve(2)[i], without.curve(1)[i]);

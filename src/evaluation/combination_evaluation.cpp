@@ -1,0 +1,126 @@
+#include "evaluation/combination_evaluation.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "evaluation/evaluation_error.h"
+#include "evaluation/result_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The buffers of one combination, reused for the next.
+struct reading_state {
+    std::string text;
+    deviation_rows deviations;
+    donor_count_rows donor_counts;
+    std::vector<double> finite_values;
+    parameter_count_origin origin;
+};
+
+std::string full_path(const std::string& working_folder, const std::string& relative) {
+    return working_folder == "." ? relative : (fs::path(working_folder) / relative).string();
+}
+
+void read_file_into(const std::string& working_folder, const std::string& relative, std::string& text) {
+    if (!read_whole_file(full_path(working_folder, relative), text))
+        fail(evaluation_message::file_unreadable, relative.c_str());
+}
+
+int targets_without_donors(const deviation_rows& deviations, const donor_count_rows& donor_counts) {
+    int count = 0;
+    for (std::size_t i = 0; i < donor_counts.ids.size(); ++i)
+        if (donor_counts.counts[i] == 0 && deviations.index.find(donor_counts.ids[i]) >= 0) ++count;
+    return count;
+}
+
+std::vector<deviation_summary> summarise_parameters(const deviation_rows& deviations,
+                                                    std::vector<double>& finite_values) {
+    const std::size_t c = static_cast<std::size_t>(deviations.parameter_count);
+    const std::size_t targets = deviations.ids.size();
+    std::vector<deviation_summary> summaries;
+    for (std::size_t h = 0; h < c; ++h) {
+        finite_values.clear();
+        for (std::size_t row = 0; row < targets; ++row) {
+            const double value = deviations.values[row * c + h];
+            if (std::isfinite(value)) finite_values.push_back(value);
+        }
+        const int non_finite = static_cast<int>(targets - finite_values.size());
+        summaries.push_back(summarise_deviations(finite_values, non_finite));
+    }
+    return summaries;
+}
+
+void evaluate_combination(const std::string& working_folder, const std::string& method_tag, reading_state& state,
+                          run_evaluation& evaluation, combination_result& result) {
+    const std::string folder = combination_folder(result.number);
+    if (!fs::is_directory(full_path(working_folder, folder)))
+        fail(evaluation_message::folder_of_results_missing, folder.c_str());
+
+    const std::string deviation_path = deviation_file(result.number, method_tag);
+    const std::string donor_count_path = donor_count_file(result.number, method_tag);
+    const bool has_deviations = fs::exists(full_path(working_folder, deviation_path));
+    const bool has_donor_counts = fs::exists(full_path(working_folder, donor_count_path));
+    if (!has_deviations && !has_donor_counts) return;  // no target, or another method
+    if (!has_deviations) fail(evaluation_message::file_missing, deviation_path.c_str());
+    if (!has_donor_counts) fail(evaluation_message::file_missing, donor_count_path.c_str());
+
+    read_file_into(working_folder, deviation_path, state.text);
+    read_deviation_text(state.text, deviation_path, state.origin, state.deviations);
+    read_file_into(working_folder, donor_count_path, state.text);
+    read_donor_count_text(state.text, donor_count_path, state.donor_counts);
+
+    result.targets = static_cast<int>(state.deviations.ids.size());
+    result.without_donors = targets_without_donors(state.deviations, state.donor_counts);
+    if (result.targets > 0) result.parameters = summarise_parameters(state.deviations, state.finite_values);
+    evaluation.deviation_lines_passed_over += state.deviations.passed_over;
+    evaluation.donor_lines_passed_over += state.donor_counts.passed_over;
+}
+
+}  // namespace
+
+std::string combination_folder(int number) { return "output_data/output_data_" + std::to_string(number); }
+
+std::string deviation_file(int number, const std::string& method_tag) {
+    return combination_folder(number) + "/odchylky_pro_vsechna_ungage_povodi_" + method_tag + ".txt";
+}
+
+std::string donor_count_file(int number, const std::string& method_tag) {
+    return combination_folder(number) + "/pocet_povodi_" + method_tag + ".txt";
+}
+
+double combination_score(const std::vector<deviation_summary>& parameters) {
+    if (parameters.empty()) return std::numeric_limits<double>::quiet_NaN();
+    double sum = 0.0;
+    for (const deviation_summary& parameter : parameters) sum += parameter.median;
+    return sum / static_cast<double>(parameters.size());
+}
+
+run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
+                            const std::vector<std::vector<int>>& combination_columns) {
+    if (!fs::is_directory(full_path(working_folder, "output_data")))
+        fail(evaluation_message::folder_of_results_missing, "output_data");
+
+    run_evaluation evaluation;
+    evaluation.method_tag = method_tag;
+    reading_state state;
+    for (std::size_t i = 0; i < combination_columns.size(); ++i) {
+        combination_result result;
+        result.number = static_cast<int>(i) + 1;
+        result.columns = combination_columns[i];
+        evaluate_combination(working_folder, method_tag, state, evaluation, result);
+        evaluation.combinations.push_back(std::move(result));
+    }
+
+    // Combinations without targets get empty summaries of the same width.
+    evaluation.parameter_count = state.origin.count;
+    std::vector<double> none;
+    for (combination_result& result : evaluation.combinations) {
+        if (result.parameters.empty())
+            result.parameters.assign(static_cast<std::size_t>(evaluation.parameter_count), summarise_deviations(none, 0));
+        result.score = combination_score(result.parameters);
+    }
+    return evaluation;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "evaluation/deviation_summary.h"
+
+// The leave-one-out result of one descriptor combination.
+struct combination_result {
+    int number = 0;             // position in the combination list, from 1
+    std::vector<int> columns;   // its descriptor columns
+    int targets = 0;            // distinct target IDs in its deviation file
+    int without_donors = 0;     // of them, those whose latest donor count is 0
+    double score = 0.0;         // mean over parameters of the medians; NaN without one
+    std::vector<deviation_summary> parameters;  // one per model parameter
+};
+
+// The whole evaluation of a working folder for one method.
+struct run_evaluation {
+    std::string method_tag;  // "MD" or "CE"
+    int parameter_count = 0;  // 0 when no combination has a deviation file
+    std::vector<combination_result> combinations;  // in combination order
+    long long deviation_lines_passed_over = 0;
+    long long donor_lines_passed_over = 0;
+};
+
+// The result files of a combination, as paths within the working folder.
+std::string combination_folder(int number);
+std::string deviation_file(int number, const std::string& method_tag);
+std::string donor_count_file(int number, const std::string& method_tag);
+
+// Reads the deviation and donor-count files of every combination from the
+// output folders under working_folder and summarises them. A combination whose
+// folder holds neither file has 0 targets; a missing folder, one of the two
+// files without the other, or a malformed line throws evaluation_error.
+run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
+                            const std::vector<std::vector<int>>& combination_columns);
+
+// The score of a combination: the mean over parameters of their medians, NaN
+// when any parameter has no finite deviation (or there is no parameter).
+double combination_score(const std::vector<deviation_summary>& parameters);

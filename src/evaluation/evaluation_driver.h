@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// vyhodnoceni_kombinaci from its arguments (without the program name) to its
+// exit status: 0 after --help or a written report, 1 after any error, whose
+// one-line message goes to standard error. The report goes to standard output.
+int run_vyhodnoceni_kombinaci(const std::vector<std::string>& arguments);

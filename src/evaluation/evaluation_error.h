@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+// Every failure of the evaluation travels as this exception to the one handler
+// in the entry point, which prints the message and ends with status 1.
+struct evaluation_error {
+    std::string message;  // the whole console line, line end included
+};
+
+// Formats one message of the table below and throws it.
+[[noreturn]] void fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Every message with which the evaluation stops, in one place. Paths are given
+// as they lie within the working folder, line numbers count from 1.
+namespace evaluation_message {
+
+// Command line.
+inline constexpr char unknown_option[] = "neznama volba '%s' (napoveda: vyhodnoceni_kombinaci --help)\n";
+inline constexpr char missing_value[] = "volba %s vyzaduje hodnotu (napoveda: vyhodnoceni_kombinaci --help)\n";
+inline constexpr char unexpected_value[] = "volba %s nema hodnotu (napoveda: vyhodnoceni_kombinaci --help)\n";
+inline constexpr char unknown_method[] = "neznama metoda '%s': zadejte MD nebo CE\n";
+inline constexpr char extra_argument[] =
+    "nadbytecny argument '%s' (napoveda: vyhodnoceni_kombinaci --help)\n";
+
+// Working folder and its files.
+inline constexpr char folder_missing[] = "pracovni slozka %s neexistuje\n";
+inline constexpr char file_missing[] = "soubor %s nenalezen\n";
+inline constexpr char folder_of_results_missing[] = "slozka %s nenalezena (spustte nejdrive vyber_donoru)\n";
+inline constexpr char file_unreadable[] = "soubor %s nelze precist\n";
+inline constexpr char cannot_write[] = "nelze zapsat soubor %s\n";
+
+// Run settings.
+inline constexpr char method_unreadable[] = "soubor %s: hodnota c. 5 (metoda) chybi nebo neni cele cislo\n";
+inline constexpr char method_without_results[] =
+    "soubor %s: metoda %d neni 1 (MD) ani 2 (CE); zvolte ji volbou --metoda MD nebo --metoda CE\n";
+
+// Combination list.
+inline constexpr char combination_not_whole[] = "soubor %s, radek %d: '%s' neni cele cislo\n";
+inline constexpr char combination_size[] = "soubor %s, radek %d: nalezeno %d cisel, ocekavano %d jako na radku %d\n";
+inline constexpr char no_combination[] = "soubor %s neobsahuje zadnou kombinaci\n";
+
+// Deviation and donor-count files.
+inline constexpr char not_a_number[] = "soubor %s, radek %d: '%s' neni cislo\n";
+inline constexpr char id_not_whole[] = "soubor %s, radek %d: ID povodi '%s' neni cele cislo\n";
+inline constexpr char no_deviation[] = "soubor %s, radek %d: za ID povodi chybi odchylky parametru\n";
+inline constexpr char parameter_count[] =
+    "soubor %s, radek %d: nalezeno %d parametru, ocekavano %d jako na radku %d souboru %s\n";
+inline constexpr char donor_line_fields[] =
+    "soubor %s, radek %d: ocekavano ID povodi a pocet daru, nalezeno %d hodnot\n";
+inline constexpr char donor_count_invalid[] = "soubor %s, radek %d: pocet daru '%s' neni cele nezaporne cislo\n";
+
+}  // namespace evaluation_message

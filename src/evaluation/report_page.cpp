@@ -1,0 +1,108 @@
+#include "evaluation/report_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "evaluation/combination_labels.h"
+#include "evaluation/report_text.h"
+#include "evaluation/svg_chart.h"
+
+namespace {
+
+const char* const page_style =
+    "body{font-family:sans-serif;color:#1a1a1a;background:#fff;margin:24px;max-width:1200px}\n"
+    "h1{font-size:22px}h2{font-size:18px;margin-top:28px}p{max-width:820px;line-height:1.4}\n"
+    "svg{max-width:100%;height:auto}.boxes{display:flex;flex-wrap:wrap;gap:12px}\n"
+    "table{border-collapse:collapse;font-size:12px}\n"
+    "th,td{border:1px solid #999;padding:2px 6px}th{background:#eee}td{text-align:right}\n"
+    "td.text{text-align:left}\n"
+    "@media print{body{margin:0}h2{break-after:avoid}svg{break-inside:avoid}"
+    "table{font-size:8pt}tr{break-inside:avoid}}\n";
+
+// The combinations with a score, best first.
+std::vector<std::size_t> scored_in_rank_order(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                                              std::size_t limit) {
+    std::vector<std::size_t> scored;
+    for (const std::size_t index : order)
+        if (scored.size() < limit && !std::isnan(evaluation.combinations[index].score)) scored.push_back(index);
+    return scored;
+}
+
+std::string bar_chart_section(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
+    const std::vector<std::size_t> best = scored_in_rank_order(evaluation, order, bar_chart_combinations);
+    std::string html = "<h2>Skore " + std::to_string(best.size()) + " nejlepsich kombinaci</h2>\n";
+    if (best.empty()) return html + "<p>Zadna kombinace nema skore.</p>\n";
+    std::vector<chart_bar> bars;
+    for (const std::size_t index : best) {
+        const combination_result& result = evaluation.combinations[index];
+        bars.push_back({"c. " + std::to_string(result.number) + ": " + columns_text(result.columns), result.score});
+    }
+    return html + bar_chart_svg(bars, "skore = prumer medianu odchylek parametru [%]");
+}
+
+std::string box_plot_section(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
+    const std::vector<std::size_t> best = scored_in_rank_order(evaluation, order, box_plot_combinations);
+    std::string html = "<h2>Odchylky parametru u " + std::to_string(best.size()) + " nejlepsich kombinaci</h2>\n";
+    if (best.empty()) return html + "<p>Zadna kombinace nema skore.</p>\n";
+    html +=
+        "<p>Absolutni procentni odchylka preneseneho parametru od kalibrovaneho, pres povodi s konecnou odchylkou. "
+        "Krabice saha od 25. do 75. percentilu, silna cara je median, vousy sahaji od 10. do 90. percentilu. "
+        "Zleva doprava kombinace v poradi od nejlepsi.</p>\n<div class=\"boxes\">\n";
+    for (int p = 0; p < evaluation.parameter_count; ++p) {
+        std::vector<chart_box> boxes;
+        for (std::size_t rank = 0; rank < best.size(); ++rank) {
+            const combination_result& result = evaluation.combinations[best[rank]];
+            boxes.push_back({"c. " + std::to_string(result.number), "poradi " + std::to_string(rank + 1),
+                             result.parameters[static_cast<std::size_t>(p)]});
+        }
+        html += box_plot_svg("parametr " + std::to_string(p + 1), boxes, "odchylka [%]");
+    }
+    return html + "</div>\n";
+}
+
+std::string cell(const std::string& content, bool text = false) {
+    return std::string(text ? "<td class=\"text\">" : "<td>") + xml_escaped(content) + "</td>";
+}
+
+std::string ranking_table(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
+    std::string html = "<h2>Cele poradi</h2>\n<table>\n<thead>\n<tr><th rowspan=\"2\">poradi</th>"
+                       "<th rowspan=\"2\">kombinace</th><th rowspan=\"2\">deskriptory</th>"
+                       "<th rowspan=\"2\">povodi</th><th rowspan=\"2\">bez daru</th><th rowspan=\"2\">skore [%]</th>";
+    for (int p = 1; p <= evaluation.parameter_count; ++p)
+        html += "<th colspan=\"4\">parametr " + std::to_string(p) + "</th>";
+    html += "</tr>\n<tr>";
+    for (int p = 1; p <= evaluation.parameter_count; ++p)
+        html += "<th>median [%]</th><th>prumer [%]</th><th>P90 [%]</th><th>nan/inf</th>";
+    html += "</tr>\n</thead>\n<tbody>\n";
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const combination_result& result = evaluation.combinations[order[rank]];
+        html += "<tr>" + cell(std::to_string(rank + 1)) + cell(std::to_string(result.number)) +
+                cell(columns_text(result.columns), true) + cell(std::to_string(result.targets)) +
+                cell(std::to_string(result.without_donors)) + cell(statistic_text(result.score));
+        for (const deviation_summary& parameter : result.parameters)
+            html += cell(statistic_text(parameter.median)) + cell(statistic_text(parameter.mean)) +
+                    cell(statistic_text(parameter.p90)) + cell(std::to_string(parameter.non_finite_count));
+        html += "</tr>\n";
+    }
+    return html + "</tbody>\n</table>\n";
+}
+
+}  // namespace
+
+std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
+    const std::string title = "Vyhodnoceni kombinaci deskriptoru - metoda " + evaluation.method_tag;
+    std::string html = "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                       xml_escaped(title) + "</title>\n<style>\n" + page_style + "</style>\n</head>\n<body>\n<h1>" +
+                       xml_escaped(title) + "</h1>\n";
+    html += "<p>Kombinaci: " + std::to_string(evaluation.combinations.size()) +
+            ", parametru modelu: " + std::to_string(evaluation.parameter_count) +
+            ". Skore kombinace je prumer medianu absolutnich procentnich odchylek prenesenych parametru od "
+            "kalibrovanych, vzaty pres vsechny parametry: cim mensi, tim lepe kombinace deskriptoru prenasi "
+            "parametry. Medianu se ucastni jen povodi s konecnou odchylkou; povodi bez daru (a parametry s "
+            "kalibrovanou hodnotou 0) maji odchylku nan nebo inf a pocita je sloupec nan/inf. Skore proto vzdy "
+            "ctete spolu se sloupcem bez daru.</p>\n";
+    html += bar_chart_section(evaluation, order);
+    html += box_plot_section(evaluation, order);
+    html += ranking_table(evaluation, order);
+    return html + "</body>\n</html>\n";
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "evaluation/combination_evaluation.h"
+
+// How many combinations the charts show.
+inline constexpr std::size_t bar_chart_combinations = 30;
+inline constexpr std::size_t box_plot_combinations = 5;
+
+// output_data/vyhodnoceni_<tag>.html: one self-contained page (its styles
+// inline, its charts inline SVG, nothing loaded from elsewhere) with the bar
+// chart of the best scores, a box plot per parameter for the best few
+// combinations, and the whole ranking as a table. Combinations without a
+// score appear in the table only.
+std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order);

@@ -1,0 +1,99 @@
+#include "evaluation/report_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_format.h"
+#include "common/printf_text.h"
+#include "evaluation/combination_labels.h"
+
+namespace {
+
+// A table whose columns are padded to their widest cell: numbers to the
+// right, text to the left, two spaces between columns.
+struct aligned_table {
+    std::vector<bool> right_aligned;
+    std::vector<std::vector<std::string>> rows;
+
+    std::string text() const {
+        std::vector<std::size_t> widths(right_aligned.size(), 0);
+        for (const auto& row : rows)
+            for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+        std::string out;
+        for (const auto& row : rows) {
+            std::string line;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (i > 0) line += "  ";
+                const std::string padding(widths[i] - row[i].size(), ' ');
+                line += right_aligned[i] ? padding + row[i] : row[i] + padding;
+            }
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            out += line + '\n';
+        }
+        return out;
+    }
+};
+
+int combinations_without_targets(const run_evaluation& evaluation) {
+    return static_cast<int>(std::count_if(evaluation.combinations.begin(), evaluation.combinations.end(),
+                                          [](const combination_result& result) { return result.targets == 0; }));
+}
+
+}  // namespace
+
+std::string statistic_text(double value) { return std::isnan(value) ? "nan" : fixed_text(value, 4); }
+
+std::string ranking_file_text(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
+    const std::size_t descriptors = evaluation.combinations.empty() ? 0 : evaluation.combinations.front().columns.size();
+    std::string text = "poradi\tkombinace";
+    for (std::size_t w = 1; w <= descriptors; ++w) text += "\tdeskriptor_" + std::to_string(w);
+    text += "\tpovodi\tbez_daru\tskore";
+    for (int p = 1; p <= evaluation.parameter_count; ++p) {
+        const std::string suffix = "_p" + std::to_string(p);
+        text += "\tmedian" + suffix + "\tprumer" + suffix + "\tp90" + suffix + "\tnan_inf" + suffix;
+    }
+    text += '\n';
+
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const combination_result& result = evaluation.combinations[order[rank]];
+        text += std::to_string(rank + 1) + '\t' + std::to_string(result.number);
+        for (const int column : result.columns) text += '\t' + std::to_string(column);
+        text += '\t' + std::to_string(result.targets) + '\t' + std::to_string(result.without_donors) + '\t' +
+                statistic_text(result.score);
+        for (const deviation_summary& parameter : result.parameters)
+            text += '\t' + statistic_text(parameter.median) + '\t' + statistic_text(parameter.mean) + '\t' +
+                    statistic_text(parameter.p90) + '\t' + std::to_string(parameter.non_finite_count);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string console_report(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                           std::size_t table_rows) {
+    std::string text = "vyhodnoceni kombinaci deskriptoru, metoda " + evaluation.method_tag + "\n";
+    text += printf_text("kombinaci: %zu, parametru modelu: %d\n", evaluation.combinations.size(),
+                        evaluation.parameter_count);
+    if (evaluation.deviation_lines_passed_over > 0 || evaluation.donor_lines_passed_over > 0)
+        text += printf_text(
+            "opakovana ID povodi (vice behu v teze slozce): plati posledni radek, preskoceno %lld starsich radku "
+            "v souborech odchylek a %lld v souborech poctu daru\n",
+            evaluation.deviation_lines_passed_over, evaluation.donor_lines_passed_over);
+    const int empty = combinations_without_targets(evaluation);
+    if (empty == static_cast<int>(evaluation.combinations.size()))
+        text += "zadna kombinace nema vysledky metody " + evaluation.method_tag + "\n";
+    else if (empty > 0)
+        text += printf_text("kombinaci bez vysledku (0 povodi): %d\n", empty);
+
+    const std::size_t shown = std::min(table_rows, order.size());
+    text += printf_text("\nnejlepsich %zu z %zu kombinaci (skore = prumer medianu odchylek parametru v %%, mensi je lepsi):\n",
+                        shown, order.size());
+    aligned_table table{{true, true, false, true, true, true}, {}};
+    table.rows.push_back({"poradi", "kombinace", "deskriptory", "povodi", "bez daru", "skore"});
+    for (std::size_t rank = 0; rank < shown; ++rank) {
+        const combination_result& result = evaluation.combinations[order[rank]];
+        table.rows.push_back({std::to_string(rank + 1), std::to_string(result.number), columns_text(result.columns),
+                              std::to_string(result.targets), std::to_string(result.without_donors),
+                              statistic_text(result.score)});
+    }
+    return text + table.text();
+}

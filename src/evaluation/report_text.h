@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "evaluation/combination_evaluation.h"
+
+// A statistic as the report files write it: "%.4f", and "nan" for any NaN.
+std::string statistic_text(double value);
+
+// output_data/vyhodnoceni_<tag>.txt: a tab-separated header line, then one
+// line per combination in rank order: rank, combination number, one column per
+// descriptor, targets, targets without donors, score, and for every parameter
+// p its median, mean, 90th percentile and count of non-finite deviations.
+std::string ranking_file_text(const run_evaluation& evaluation, const std::vector<std::size_t>& order);
+
+// What the console shows: the method, the counts, the lines passed over for
+// repeated IDs, and the best combinations (at most table_rows) as an aligned
+// table.
+std::string console_report(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                           std::size_t table_rows);

@@ -1,0 +1,162 @@
+#include "evaluation/svg_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/number_format.h"
+
+namespace {
+
+const char* const font = "font-family=\"sans-serif\"";
+const char* const ink = "#1a1a1a";
+const char* const grid = "#c8c8c8";
+const char* const bar_fill = "#4f76ad";
+const char* const box_fill = "#d5e0ef";
+const char* const box_stroke = "#1f3a60";
+
+// Coordinates with one decimal.
+std::string at(double value) { return fixed_text(value, 1); }
+
+std::string svg_open(double width, double height, const std::string& label) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + at(width) + "\" height=\"" + at(height) +
+           "\" viewBox=\"0 0 " + at(width) + ' ' + at(height) + "\" role=\"img\" aria-label=\"" +
+           xml_escaped(label) + "\">\n<rect x=\"0\" y=\"0\" width=\"" + at(width) + "\" height=\"" + at(height) +
+           "\" fill=\"#ffffff\"/>\n";
+}
+
+std::string line(double x1, double y1, double x2, double y2, const char* stroke, double width) {
+    return "<line x1=\"" + at(x1) + "\" y1=\"" + at(y1) + "\" x2=\"" + at(x2) + "\" y2=\"" + at(y2) +
+           "\" stroke=\"" + stroke + "\" stroke-width=\"" + at(width) + "\"/>\n";
+}
+
+std::string text(double x, double y, const char* anchor, int size, const std::string& content,
+                 const std::string& extra = "") {
+    return "<text x=\"" + at(x) + "\" y=\"" + at(y) + "\" text-anchor=\"" + anchor + "\" font-size=\"" +
+           std::to_string(size) + "\" " + font + " fill=\"" + ink + '"' + extra + '>' + xml_escaped(content) +
+           "</text>\n";
+}
+
+double finite_or_zero(double value) { return std::isfinite(value) ? value : 0.0; }
+
+}  // namespace
+
+std::string xml_escaped(const std::string& content) {
+    std::string out;
+    for (const char c : content) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+axis_scale round_axis(double largest_value) {
+    if (!std::isfinite(largest_value) || largest_value <= 0.0) return {};
+    const double rough_step = largest_value / 5.0;
+    const int exponent = static_cast<int>(std::floor(std::log10(rough_step)));
+    const double magnitude = std::pow(10.0, exponent);
+    const double residual = rough_step / magnitude;
+    double multiple = 10.0;
+    int extra_decimals = 0;
+    if (residual <= 1.0) multiple = 1.0;
+    else if (residual <= 2.0) multiple = 2.0;
+    else if (residual <= 2.5) multiple = 2.5, extra_decimals = 1;
+    else if (residual <= 5.0) multiple = 5.0;
+    axis_scale scale;
+    scale.step = multiple * magnitude;
+    scale.maximum = std::ceil(largest_value / scale.step) * scale.step;
+    scale.decimals = std::max(0, extra_decimals - (multiple == 10.0 ? exponent + 1 : exponent));
+    return scale;
+}
+
+std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string& axis_title) {
+    std::size_t longest_label = 0;
+    double largest = 0.0;
+    for (const chart_bar& bar : bars) {
+        longest_label = std::max(longest_label, bar.label.size());
+        largest = std::max(largest, finite_or_zero(bar.value));
+    }
+    const axis_scale scale = round_axis(largest);
+
+    const double width = 820.0;
+    const double left = std::clamp(16.0 + 7.0 * static_cast<double>(longest_label), 110.0, 330.0);
+    const double right = width - 70.0;
+    const double top = 14.0;
+    const double row = 20.0;
+    const double bottom = top + row * static_cast<double>(bars.size());
+    const double height = bottom + 52.0;
+    const auto x_of = [&](double value) { return left + (right - left) * value / scale.maximum; };
+
+    std::string svg = svg_open(width, height, axis_title);
+    const int ticks = static_cast<int>(std::lround(scale.maximum / scale.step));
+    for (int i = 0; i <= ticks; ++i) {
+        const double value = scale.step * i;
+        svg += line(x_of(value), top, x_of(value), bottom, grid, 1.0);
+        svg += text(x_of(value), bottom + 18.0, "middle", 12, fixed_text(value, scale.decimals));
+    }
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const double y = top + row * static_cast<double>(i);
+        const double value = finite_or_zero(bars[i].value);
+        svg += "<rect x=\"" + at(left) + "\" y=\"" + at(y + 3.0) + "\" width=\"" + at(x_of(value) - left) +
+               "\" height=\"" + at(row - 6.0) + "\" fill=\"" + bar_fill + "\"/>\n";
+        svg += text(left - 8.0, y + 14.5, "end", 12, bars[i].label);
+        svg += text(x_of(value) + 5.0, y + 14.5, "start", 11, fixed_text(value, 2));
+    }
+    svg += line(left, top, left, bottom, ink, 1.5);
+    svg += line(left, bottom, right, bottom, ink, 1.5);
+    svg += text((left + right) / 2.0, bottom + 42.0, "middle", 13, axis_title);
+    return svg + "</svg>\n";
+}
+
+std::string box_plot_svg(const std::string& title, const std::vector<chart_box>& boxes, const std::string& axis_title) {
+    double largest = 0.0;
+    for (const chart_box& box : boxes)
+        if (box.summary.finite_count > 0) largest = std::max(largest, finite_or_zero(box.summary.p90));
+    const axis_scale scale = round_axis(largest);
+
+    const double width = 400.0;
+    const double height = 300.0;
+    const double left = 70.0;
+    const double right = width - 12.0;
+    const double top = 34.0;
+    const double bottom = height - 52.0;
+    const auto y_of = [&](double value) { return bottom - (bottom - top) * value / scale.maximum; };
+
+    std::string svg = svg_open(width, height, title + ", " + axis_title);
+    svg += text((left + right) / 2.0, 20.0, "middle", 14, title, " font-weight=\"bold\"");
+    const int ticks = static_cast<int>(std::lround(scale.maximum / scale.step));
+    for (int i = 0; i <= ticks; ++i) {
+        const double value = scale.step * i;
+        svg += line(left, y_of(value), right, y_of(value), grid, 1.0);
+        svg += text(left - 6.0, y_of(value) + 4.0, "end", 11, fixed_text(value, scale.decimals));
+    }
+    const double middle = (top + bottom) / 2.0;
+    svg += text(16.0, middle, "middle", 12, axis_title, " transform=\"rotate(-90 16 " + at(middle) + ")\"");
+
+    const double slot = (right - left) / static_cast<double>(std::max<std::size_t>(boxes.size(), 1));
+    const double half = std::min(20.0, slot * 0.3);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const double x = left + slot * (static_cast<double>(i) + 0.5);
+        const deviation_summary& s = boxes[i].summary;
+        svg += text(x, bottom + 18.0, "middle", 12, boxes[i].label);
+        svg += text(x, bottom + 34.0, "middle", 11, boxes[i].sublabel);
+        if (s.finite_count == 0) {
+            svg += text(x, middle, "middle", 11, "bez hodnot");
+            continue;
+        }
+        svg += line(x, y_of(s.p90), x, y_of(s.p10), box_stroke, 1.5);
+        svg += line(x - half / 2.0, y_of(s.p90), x + half / 2.0, y_of(s.p90), box_stroke, 1.5);
+        svg += line(x - half / 2.0, y_of(s.p10), x + half / 2.0, y_of(s.p10), box_stroke, 1.5);
+        svg += "<rect x=\"" + at(x - half) + "\" y=\"" + at(y_of(s.q3)) + "\" width=\"" + at(2.0 * half) +
+               "\" height=\"" + at(y_of(s.q1) - y_of(s.q3)) + "\" fill=\"" + box_fill + "\" stroke=\"" + box_stroke +
+               "\" stroke-width=\"1.5\"/>\n";
+        svg += line(x - half, y_of(s.median), x + half, y_of(s.median), box_stroke, 3.0);
+    }
+    svg += line(left, top, left, bottom, ink, 1.5);
+    svg += line(left, bottom, right, bottom, ink, 1.5);
+    return svg + "</svg>\n";
+}

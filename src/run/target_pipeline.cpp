@@ -1,0 +1,104 @@
+#include "run/target_pipeline.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The targets computed ahead of the commit wait in a ring of slots, so memory
+// stays bounded however many targets a combination has.
+struct pipeline {
+    explicit pipeline(int slot_count) : slots(static_cast<std::size_t>(slot_count)) {}
+
+    struct slot {
+        std::optional<target_output> output;
+        std::exception_ptr failure;
+    };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<slot> slots;
+    int next_to_claim = 0;  // the next target a worker takes
+    int committed = 0;      // targets committed so far
+    bool stopping = false;  // a commit failed: take no further target
+};
+
+void worker(pipeline& shared, const run_context& run, const combination_context& combination, int targets) {
+    target_workspace workspace;
+    const int slot_count = static_cast<int>(shared.slots.size());
+    for (;;) {
+        int target = 0;
+        {
+            std::unique_lock lock(shared.mutex);
+            shared.changed.wait(lock, [&] { return shared.stopping || shared.next_to_claim < shared.committed + slot_count; });
+            if (shared.stopping || shared.next_to_claim >= targets) return;
+            target = shared.next_to_claim++;
+        }
+        pipeline::slot result;
+        try {
+            result.output = run_target_pass(run, combination, target, workspace);
+        } catch (...) {
+            result.failure = std::current_exception();
+        }
+        {
+            std::lock_guard lock(shared.mutex);
+            shared.slots[static_cast<std::size_t>(target % slot_count)] = std::move(result);
+        }
+        shared.changed.notify_all();
+    }
+}
+
+void commit_in_order(pipeline& shared, int targets) {
+    const int slot_count = static_cast<int>(shared.slots.size());
+    for (int target = 0; target < targets; ++target) {
+        pipeline::slot ready;
+        {
+            std::unique_lock lock(shared.mutex);
+            pipeline::slot& slot = shared.slots[static_cast<std::size_t>(target % slot_count)];
+            shared.changed.wait(lock, [&] { return slot.output.has_value() || slot.failure; });
+            ready = std::move(slot);
+            slot = pipeline::slot{};
+        }
+        if (ready.failure) std::rethrow_exception(ready.failure);
+        commit_target_output(*ready.output);
+        {
+            std::lock_guard lock(shared.mutex);
+            shared.committed = target + 1;
+        }
+        shared.changed.notify_all();
+    }
+}
+
+}  // namespace
+
+void run_targets(const run_context& run, const combination_context& combination, int targets, int workers) {
+    if (workers <= 1 || targets <= 1) {
+        target_workspace workspace;
+        for (int target = 0; target < targets; ++target)
+            commit_target_output(run_target_pass(run, combination, target, workspace));
+        return;
+    }
+    pipeline shared(4 * workers);
+    std::vector<std::jthread> threads;
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back([&] { worker(shared, run, combination, targets); });
+    try {
+        commit_in_order(shared, targets);
+    } catch (...) {
+        {
+            std::lock_guard lock(shared.mutex);
+            shared.stopping = true;
+        }
+        shared.changed.notify_all();
+        throw;  // the threads are joined as they go out of scope
+    }
+}
+
+int hardware_workers() {
+    const unsigned count = std::thread::hardware_concurrency();
+    return count == 0 ? 1 : static_cast<int>(count);
+}
