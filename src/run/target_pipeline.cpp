@@ -1,5 +1,7 @@
 #include "run/target_pipeline.h"
 
+#include <sched.h>
+
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -99,6 +101,10 @@ void run_targets(const run_context& run, const combination_context& combination,
 }
 
 int hardware_workers() {
+    // The processors this process may run on (taskset narrows them), else
+    // every processor of the machine.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) return CPU_COUNT(&allowed);
     const unsigned count = std::thread::hardware_concurrency();
     return count == 0 ? 1 : static_cast<int>(count);
 }

@@ -10,5 +10,6 @@
 // most, never printed or written.
 void run_targets(const run_context& run, const combination_context& combination, int targets, int workers);
 
-// The number of workers for this machine: one per hardware thread.
+// The number of workers for this machine: one per processor the process may
+// use (so `taskset -c 0 vyber_donoru` makes a sequential run).
 int hardware_workers();

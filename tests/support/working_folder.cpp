@@ -1,5 +1,7 @@
 #include "support/working_folder.h"
 
+#include "run/run_driver.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,8 +65,14 @@ void working_folder::write_inputs(const std::string& settings_clus, const std::s
     fs::create_directories(path("errors"));
 }
 
-run_result run_tool(const working_folder& folder) {
+namespace {
+
+// Runs `start` in a child process in the folder, standard input from
+// /dev/null and standard output to a file, and collects both.
+template <class Start>
+run_result run_child(const working_folder& folder, Start start) {
     const fs::path console_file = folder.root().parent_path() / (folder.root().filename().string() + ".console");
+    std::fflush(stdout);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("fork failed");
     if (child == 0) {
@@ -72,8 +80,7 @@ run_result run_tool(const working_folder& folder) {
         std::FILE* in = std::freopen("/dev/null", "r", stdin);
         std::FILE* out = std::freopen(console_file.c_str(), "w", stdout);
         if (in == nullptr || out == nullptr) _exit(126);
-        execl(VYBER_DONORU_EXE, "vyber_donoru", static_cast<char*>(nullptr));
-        _exit(127);
+        start();
     }
     int wait_status = 0;
     waitpid(child, &wait_status, 0);
@@ -82,4 +89,29 @@ run_result run_tool(const working_folder& folder) {
     result.console = read_file(console_file);
     fs::remove(console_file);
     return result;
+}
+
+}  // namespace
+
+run_result run_tool(const working_folder& folder) {
+    return run_child(folder, [] {
+        execl(VYBER_DONORU_EXE, "vyber_donoru", static_cast<char*>(nullptr));
+        _exit(127);
+    });
+}
+
+run_result run_driver_in(const working_folder& folder, int workers) {
+    return run_child(folder, [workers] {
+        const int status = run_vyber_donoru(workers);
+        std::fflush(stdout);
+        _exit(status);
+    });
+}
+
+std::map<std::string, std::string> folder_contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    if (!fs::exists(folder)) return contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) contents[fs::relative(entry.path(), folder).string()] = read_file(entry.path());
+    return contents;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ struct run_result {
 
 // Runs the built vyber_donoru in the folder, standard input not a terminal.
 run_result run_tool(const working_folder& folder);
+
+// Runs the tool's driver with the given number of workers in a child process
+// whose working folder is the folder (the tool itself takes its number of
+// workers from the hardware).
+run_result run_driver_in(const working_folder& folder, int workers);
+
+// Every file under a folder with its content, by path relative to the folder.
+std::map<std::string, std::string> folder_contents(const std::filesystem::path& folder);
 
 // The whole content of a file.
 std::string read_file(const std::filesystem::path& path);
