@@ -18,6 +18,10 @@
 // is exact, the library's pow is called.
 namespace library_pow_detail {
 
+// The C library's pow, called out of line: where the caller has tested that
+// the exponent is 2.0, an inline std::pow(x, p) would be compiled into x * x.
+double library_pow(double x, double y);
+
 inline constexpr double split_factor = 134217729.0;  // 2^27 + 1
 inline constexpr double small = 0x1p-400;
 inline constexpr double large = 0x1p+400;
@@ -43,8 +47,7 @@ inline double product_error(double a, double b, double product) {
 
 }  // namespace library_pow_detail
 
-// std::pow(x, p) for x >= 0 and p == 2.0. (p is taken from the caller, not
-// written here: a literal pow(x, 2.0) is compiled into x * x.)
+// std::pow(x, p) for x >= 0 and p == 2.0.
 inline double pow_exponent_two(double x, double p) {
     using namespace library_pow_detail;
     const double square = x * x;
@@ -52,7 +55,7 @@ inline double pow_exponent_two(double x, double p) {
         const double ulp = ulp_if_not_power_of_two(square);
         if (std::fabs(product_error(x, x, square)) < 0.45 * ulp) return square;
     }
-    return std::pow(x, p);
+    return library_pow(x, p);
 }
 
 // std::pow(s, q) for s >= 0 and q == 0.5.
@@ -67,5 +70,5 @@ inline double pow_exponent_half(double s, double q) {
         const double residual = (s - root_squared) - product_error(root, root, root_squared);
         if (std::fabs(residual) < 0.45 * ulp * 2.0 * root) return root;
     }
-    return std::pow(s, q);
+    return library_pow(s, q);
 }

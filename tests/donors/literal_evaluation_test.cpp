@@ -1,0 +1,137 @@
+// The distance, curve and screening kernels against a plain literal
+// evaluation of their formulas (pow for every term, sine and cosine at every
+// point, one pass per step): the results must be the same bits.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "donors/andrews_curves.h"
+#include "donors/distance.h"
+#include "donors/screening.h"
+
+namespace {
+
+// Exponents through a volatile, so that the library's pow is called.
+volatile double opaque_exponent = 0.0;
+double library_pow(double x, double y) {
+    opaque_exponent = y;
+    return std::pow(x, opaque_exponent);
+}
+
+void expect_same_bits(double actual, double expected, const char* what) {
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(actual)) << what;
+    } else {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
+            << what << ": " << actual << " instead of " << expected;
+    }
+}
+
+std::vector<double> random_row(std::mt19937_64& generator, int n, double scale) {
+    std::normal_distribution<double> value(0.0, scale);
+    std::vector<double> row{static_cast<double>(generator() % 1000)};
+    for (int w = 1; w <= n; ++w) row.push_back(value(generator));
+    return row;
+}
+
+TEST(LiteralEvaluation, MinkowskiDistances) {
+    std::mt19937_64 generator(11);
+    for (const double p : {2.0, 1.0, 3.0, 0.5, 1.5}) {
+        for (const int root_mode : {1, 2}) {
+            run_settings settings;
+            settings.metric = 1;
+            settings.minkowski_p = p;
+            settings.root_mode = root_mode;
+            for (int i = 0; i < 20000; ++i) {
+                const int n = 1 + static_cast<int>(generator() % 8);
+                const double scale = i % 3 == 0 ? 1e5 : 1.0;
+                const std::vector<double> a = random_row(generator, n, scale);
+                const std::vector<double> b = random_row(generator, n, scale);
+                double sum = 0.0;
+                for (int w = 1; w <= n; ++w) sum += library_pow(std::fabs(a[w] - b[w]), p);
+                const double literal = root_mode == 1 ? library_pow(sum, 1.0 / p) : sum;
+                expect_same_bits(catchment_distance(a.data(), b.data(), n, settings), literal, (std::to_string(p) + " " + std::to_string(root_mode)).c_str());
+            }
+        }
+    }
+}
+
+// The curves of random rows, then their shift and common scaling, evaluated
+// point by point as the formulas read.
+std::vector<std::vector<double>> literal_curves(const std::vector<std::vector<double>>& rows, int n) {
+    std::vector<double> grid;
+    double running = -3.1714;
+    for (int i = 0; i < 201; ++i) grid.push_back(running += 0.0314);
+    std::vector<std::vector<double>> curves;
+    for (const auto& x : rows) {
+        std::vector<double> curve;
+        for (int i = 0; i < 201; ++i) {
+            double sum = 0.0;
+            for (int w = 2; w <= n; w += 2) {
+                const int k = w / 2;
+                sum += x[w] * std::sin(static_cast<double>(k) * grid[i]);
+                if (w + 1 <= n) sum += x[w + 1] * std::cos(static_cast<double>(k) * grid[i]);
+            }
+            curve.push_back(sum + x[1] / library_pow(2.0, 0.5));
+        }
+        curves.push_back(curve);
+    }
+    for (auto& curve : curves) {
+        double minimum = 0.0;
+        for (const double v : curve)
+            if (v < minimum) minimum = v;
+        for (double& v : curve) v = v - minimum;
+    }
+    double maximum = 0.0;
+    for (const auto& curve : curves)
+        for (const double v : curve)
+            if (v > maximum) maximum = v;
+    if (maximum != 0.0)
+        for (auto& curve : curves)
+            for (double& v : curve) v = v / maximum;
+    return curves;
+}
+
+double literal_md(const std::vector<double>& target, const std::vector<double>& candidate) {
+    double largest = 0.0;
+    for (int i = 0; i < 201; ++i) {
+        double deviation = target[i] - candidate[i];
+        if (deviation < 0) deviation = -deviation;
+        if (std::isnan(deviation)) return deviation;
+        if (deviation > largest) largest = deviation;
+    }
+    return largest;
+}
+
+TEST(LiteralEvaluation, CurvesShiftScalingAndMaximumDeviations) {
+    std::mt19937_64 generator(12);
+    for (int trial = 0; trial < 400; ++trial) {
+        const int n = 1 + trial % 9;
+        const andrews_basis basis = make_andrews_basis(n);
+        const int candidates = static_cast<int>(generator() % 12);
+        std::vector<std::vector<double>> rows;
+        for (int j = 0; j <= candidates; ++j) {
+            rows.push_back(random_row(generator, n, trial % 2 ? 1.0 : 30.0));
+            if (trial % 7 == 0 && j == 1) rows.back()[n] = std::numeric_limits<double>::quiet_NaN();
+            if (trial % 5 == 0 && j == 2) rows.back()[1] = 50.0;  // a curve wholly above 0
+        }
+        std::vector<const double*> candidate_rows;
+        for (int j = 1; j <= candidates; ++j) candidate_rows.push_back(rows[j].data());
+        andrews_table table;
+        compute_andrews_curves(basis, rows[0].data(), candidate_rows, table);
+
+        const auto curves = literal_curves(rows, n);
+        for (int c = 0; c <= candidates; ++c)
+            for (int i = 0; i < 201; ++i) expect_same_bits(table.curve(c)[i], curves[c][i], "curve value");
+        for (int c = 1; c <= candidates; ++c)
+            expect_same_bits(md_score(table.curve(0), table.curve(c)), literal_md(curves[0], curves[c]), "MD score");
+    }
+}
+
+}  // namespace
