@@ -1,0 +1,162 @@
+// The HTML page of the example run: self-contained, its charts in rank order,
+// the whole ranking as a table, and charts that a real SVG renderer draws.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "end_to_end/fixture.h"
+#include "end_to_end/tool_run.h"
+
+namespace {
+
+std::string example_page() {
+    working_folder folder;
+    write_example_run(folder, "MD", 1);
+    const evaluation_run run = run_evaluation_tool(folder.root(), {});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return folder.read("output_data/vyhodnoceni_MD.html");
+}
+
+std::vector<std::string> inline_svgs(const std::string& html) {
+    std::vector<std::string> svgs;
+    for (std::size_t start = html.find("<svg "); start != std::string::npos; start = html.find("<svg ", start + 1)) {
+        const std::size_t end = html.find("</svg>", start);
+        if (end == std::string::npos) break;
+        svgs.push_back(html.substr(start, end + 6 - start));
+    }
+    return svgs;
+}
+
+// Each text occurs behind the one before it.
+void expect_in_order(const std::string& markup, const std::vector<std::string>& texts) {
+    std::size_t from = 0;
+    for (const std::string& text : texts) {
+        const std::size_t at = markup.find(text, from);
+        ASSERT_NE(at, std::string::npos) << text << " not found behind the texts before it";
+        from = at + text.size();
+    }
+}
+
+std::vector<double> captured_numbers(const std::string& text, const std::regex& pattern) {
+    std::vector<double> numbers;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        numbers.push_back(std::stod((*it)[1].str()));
+    return numbers;
+}
+
+TEST(EvaluationPage, IsSelfContained) {
+    const std::string html = example_page();
+    EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n")) << html.substr(0, 40);
+    EXPECT_TRUE(html.ends_with("</html>\n"));
+    for (const char* outside : {"<script", "<link", "<img", "<iframe", "src=", "href=", "@import", "url("})
+        EXPECT_EQ(html.find(outside), std::string::npos) << outside;
+    // The only address is the SVG namespace, which is a name, not a download.
+    const std::string svg_namespace = "xmlns=\"http://www.w3.org/2000/svg\"";
+    std::size_t addresses = 0;
+    for (std::size_t at = html.find("http"); at != std::string::npos; at = html.find("http", at + 1)) {
+        ++addresses;
+        EXPECT_EQ(html.compare(at - 7, svg_namespace.size(), svg_namespace), 0) << html.substr(at - 7, 60);
+    }
+    EXPECT_EQ(addresses, inline_svgs(html).size());
+}
+
+TEST(EvaluationPage, ChartsShowTheScoredCombinationsInRankOrder) {
+    const std::vector<std::string> svgs = inline_svgs(example_page());
+    // A bar chart and one box plot per parameter; combination 3 has no score.
+    ASSERT_EQ(svgs.size(), 3u);
+
+    const std::string& bars = svgs[0];
+    expect_in_order(bars, {">c. 2: 3 4<", ">c. 5: 2 3<", ">c. 1: 1 2<", ">c. 4: 1 3<",
+                           ">skore = prumer medianu odchylek parametru [%]<"});
+    EXPECT_EQ(bars.find("c. 3:"), std::string::npos);
+    // Bar lengths in proportion to the scores 22.5, 25, 25, 25.
+    const std::vector<double> widths =
+        captured_numbers(bars, std::regex("<rect x=\"[0-9.]+\" y=\"[0-9.]+\" width=\"([0-9.]+)\" height=\"[0-9.]+\" "
+                                          "fill=\"#4f76ad\""));
+    ASSERT_EQ(widths.size(), 4u);
+    EXPECT_NEAR(widths[0] / widths[1], 22.5 / 25.0, 0.001);
+    EXPECT_EQ(widths[1], widths[2]);
+    EXPECT_EQ(widths[2], widths[3]);
+
+    for (int p = 1; p <= 2; ++p) {
+        const std::string& boxes = svgs[static_cast<std::size_t>(p)];
+        expect_in_order(boxes, {">parametr " + std::to_string(p) + "<", ">odchylka [%]<", ">c. 2<", ">poradi 1<",
+                                ">c. 5<", ">c. 1<", ">c. 4<", ">poradi 4<"});
+        EXPECT_EQ(boxes.find(">c. 3<"), std::string::npos);
+    }
+    // Parameter 2: medians 25, 30, 30, 30; a higher value is drawn higher up,
+    // at a smaller y.
+    const std::vector<double> median_y =
+        captured_numbers(svgs[2], std::regex("<line x1=\"[0-9.]+\" y1=\"([0-9.]+)\" x2=\"[0-9.]+\" y2=\"[0-9.]+\" "
+                                             "stroke=\"#1f3a60\" stroke-width=\"3.0\""));
+    ASSERT_EQ(median_y.size(), 4u);
+    EXPECT_GT(median_y[0], median_y[1]);
+    EXPECT_EQ(median_y[1], median_y[2]);
+    EXPECT_EQ(median_y[2], median_y[3]);
+}
+
+TEST(EvaluationPage, TableListsTheWholeRanking) {
+    const std::string html = example_page();
+    const std::string table = html.substr(html.find("<tbody>"));
+    expect_in_order(table,
+                    {"<tr><td>1</td><td>2</td><td class=\"text\">3 4</td><td>4</td><td>0</td><td>22.5000</td>"
+                     "<td>20.0000</td><td>20.0000</td><td>32.0000</td><td>0</td>"
+                     "<td>25.0000</td><td>25.0000</td><td>37.0000</td><td>0</td></tr>\n",
+                     "<tr><td>2</td><td>5</td>", "<tr><td>3</td><td>1</td>", "<tr><td>4</td><td>4</td>",
+                     "<tr><td>5</td><td>3</td><td class=\"text\">2 4</td><td>0</td><td>0</td><td>nan</td>"
+                     "<td>nan</td><td>nan</td><td>nan</td><td>0</td><td>nan</td><td>nan</td><td>nan</td><td>0</td></tr>\n",
+                     "</tbody>"});
+}
+
+// The width and height of a PNG from its IHDR chunk; 0 when it is no PNG.
+std::pair<unsigned, unsigned> png_size(const std::string& png) {
+    if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || png.compare(12, 4, "IHDR") != 0) return {0, 0};
+    const auto big_endian = [&](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(png[at + i]);
+        return value;
+    };
+    return {big_endian(16), big_endian(20)};
+}
+
+// Renders every chart with rsvg-convert. A blank picture of the same size
+// compresses to a few hundred bytes of PNG; a drawn chart, with its text and
+// anti-aliased lines, to many times that. rsvg-convert also refuses SVG that
+// is not well-formed XML.
+TEST(EvaluationPage, ChartsRenderInRsvgAndAreNotBlank) {
+    if (run_command("command -v rsvg-convert > /dev/null 2>&1") != 0)
+        FAIL() << "rsvg-convert not found: install the Debian package librsvg2-bin";
+
+    const std::vector<std::string> svgs = inline_svgs(example_page());
+    ASSERT_EQ(svgs.size(), 3u);
+    working_folder scratch;
+    const std::regex size_pattern("^<svg [^>]*width=\"([0-9.]+)\" height=\"([0-9.]+)\"");
+    for (std::size_t i = 0; i < svgs.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "chart " << i + 1);
+        std::smatch size;
+        ASSERT_TRUE(std::regex_search(svgs[i], size, size_pattern));
+        const std::string width = size[1].str();
+        const std::string height = size[2].str();
+        const std::string blank = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+                                  "\"><rect x=\"0\" y=\"0\" width=\"" + width + "\" height=\"" + height +
+                                  "\" fill=\"#ffffff\"/></svg>\n";
+        scratch.write("chart.svg", svgs[i]);
+        scratch.write("blank.svg", blank);
+        for (const char* name : {"chart", "blank"}) {
+            const std::string base = scratch.path(name).string();
+            ASSERT_EQ(run_command("rsvg-convert -f png -o '" + base + ".png' '" + base + ".svg'"), 0) << name;
+        }
+        const std::string chart_png = scratch.read("chart.png");
+        const std::string blank_png = scratch.read("blank.png");
+        const auto [png_width, png_height] = png_size(chart_png);
+        EXPECT_EQ(png_width, static_cast<unsigned>(std::stod(width)));
+        EXPECT_EQ(png_height, static_cast<unsigned>(std::stod(height)));
+        EXPECT_GT(chart_png.size(), 3 * blank_png.size() + 2000)
+            << "chart " << chart_png.size() << " bytes, blank " << blank_png.size() << " bytes";
+    }
+}
+
+}  // namespace

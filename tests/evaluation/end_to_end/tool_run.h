@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// One run of the built vyhodnoceni_kombinaci: its status and the bytes it
+// wrote to standard output and standard error.
+struct evaluation_run {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool with the arguments in the given folder, standard input empty.
+evaluation_run run_evaluation_tool(const std::filesystem::path& folder, const std::vector<std::string>& arguments);
+
+// Runs a shell command; its exit status, or -1 when it did not exit.
+int run_command(const std::string& command);

@@ -1,0 +1,85 @@
+// The command line: both spellings of an option with a value, and every error.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "evaluation/evaluation_error.h"
+#include "evaluation/evaluation_options.h"
+
+namespace {
+
+struct accepted_case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string method_tag;
+    std::string working_folder;
+    bool help;
+};
+
+void PrintTo(const accepted_case& c, std::ostream* out) { *out << c.name; }
+
+const accepted_case accepted_cases[] = {
+    {"Nothing", {}, "", ".", false},
+    {"MethodSeparate", {"--metoda", "CE"}, "CE", ".", false},
+    {"MethodAttached", {"--metoda=MD"}, "MD", ".", false},
+    {"MethodLowerCase", {"--metoda", "ce"}, "CE", ".", false},
+    {"FolderBothForms", {"--pracovni-slozka", "a b", "--pracovni-slozka=/tmp/x=y"}, "", "/tmp/x=y", false},
+    {"LaterRepetitionWins", {"--metoda=CE", "--metoda", "MD"}, "MD", ".", false},
+    {"HelpLong", {"--metoda", "CE", "--help"}, "CE", ".", true},
+    {"HelpShort", {"-h"}, "", ".", true},
+};
+
+class EvaluationOptions : public testing::TestWithParam<accepted_case> {};
+
+TEST_P(EvaluationOptions, Accepted) {
+    const accepted_case& c = GetParam();
+    const evaluation_options options = parse_options(c.arguments);
+    EXPECT_EQ(options.method_tag, c.method_tag);
+    EXPECT_EQ(options.working_folder, c.working_folder);
+    EXPECT_EQ(options.help, c.help);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvaluationOptions, testing::ValuesIn(accepted_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct refused_case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+void PrintTo(const refused_case& c, std::ostream* out) { *out << c.name; }
+
+const refused_case refused_cases[] = {
+    {"UnknownLong", {"--metod", "MD"}, "neznama volba '--metod' (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"UnknownWithValue", {"--slozka=x"}, "neznama volba '--slozka' (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"UnknownShort", {"-m"}, "neznama volba '-m' (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"ValueMissingAtEnd", {"--metoda"}, "volba --metoda vyzaduje hodnotu (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"ValueIsAnOption",
+     {"--pracovni-slozka", "--metoda", "MD"},
+     "volba --pracovni-slozka vyzaduje hodnotu (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"EmptyFolder", {"--pracovni-slozka="},
+     "volba --pracovni-slozka vyzaduje hodnotu (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"HelpWithValue", {"--help=1"}, "volba --help nema hodnotu (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"MethodUnknown", {"--metoda", "NSE"}, "neznama metoda 'NSE': zadejte MD nebo CE\n"},
+    {"MethodByNumber", {"--metoda=1"}, "neznama metoda '1': zadejte MD nebo CE\n"},
+    {"StrayArgument", {"MD"}, "nadbytecny argument 'MD' (napoveda: vyhodnoceni_kombinaci --help)\n"},
+};
+
+class EvaluationOptionsRefused : public testing::TestWithParam<refused_case> {};
+
+TEST_P(EvaluationOptionsRefused, WithItsMessage) {
+    try {
+        parse_options(GetParam().arguments);
+        FAIL() << "accepted";
+    } catch (const evaluation_error& error) {
+        EXPECT_EQ(error.message, GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvaluationOptionsRefused, testing::ValuesIn(refused_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
