@@ -98,11 +98,60 @@ double catchment_distance(const double* a, const double* b, int n, const run_set
     return with_metric(settings, [&](auto distance) { return distance(a, b, n); });
 }
 
+namespace {
+
+// Euclidean distances (Minkowski with p = 2) of a whole gauged set. A
+// catchment far beyond the nearest one can be neither the minimum nor a
+// candidate, so its exact distance is not needed: only that it lies beyond
+// the candidate limit. First every squared distance is summed plainly as
+// sum (a-b)*(a-b); it differs from the library's sum of pow(|a-b|, 2.0) by
+// less than (2n + 3) units of 2^-53 of itself (a square is within 0.54 ulp of
+// its true value either way, each addition of non-negative terms within half
+// an ulp). The catchments whose plain sum lies within max(x_multiple, 1) (its
+// square with the root) times the smallest plain sum, widened by far more
+// than those errors and those of the root, then get their exact distances, as
+// do sums that are not normal numbers of moderate size (where relative error
+// bounds fail). Every other entry holds +infinity: its exact distance lies
+// beyond the limit as well.
+void euclidean_distances(const target_split& split, const run_settings& settings,
+                         std::vector<distance_entry>& distance_list) {
+    const int n = split.combination_table->width - 1;
+    const double* target = split.target_row().data();
+    double smallest = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < split.gauged_count(); ++i) {
+        const double* gauged = split.gauged_row(i).data();
+        double sum = 0.0;
+        for (int w = 1; w <= n; ++w) {
+            const double difference = target[w] - gauged[w];
+            sum += difference * difference;
+        }
+        distance_list[i] = {gauged[0], sum};
+        if (smallest > sum) smallest = sum;
+    }
+    double factor = settings.x_multiple > 1.0 ? settings.x_multiple : 1.0;
+    if (settings.root_mode == 1) factor *= factor;
+    const double widening = 1.0 + 4.0 * (4.0 * n + 8.0) * 0x1p-53;
+    const double bound = factor * smallest * widening;
+    with_metric(settings, [&](auto distance) {
+        for (int i = 0; i < split.gauged_count(); ++i) {
+            const double sum = distance_list[i].distance;
+            const bool moderate = sum >= 0x1p-900 && sum <= 0x1p+900;
+            distance_list[i].distance = sum <= bound || !moderate
+                                            ? distance(target, split.gauged_row(i).data(), n)
+                                            : std::numeric_limits<double>::infinity();
+        }
+        return 0;
+    });
+}
+
+}  // namespace
+
 void compute_distances(const target_split& split, const run_settings& settings,
                        std::vector<distance_entry>& distance_list) {
     const int n = split.combination_table->width - 1;
     const double* target = split.target_row().data();
     distance_list.resize(static_cast<std::size_t>(split.gauged_count()));
+    if (settings.metric == 1 && settings.minkowski_p == 2.0) return euclidean_distances(split, settings, distance_list);
     with_metric(settings, [&](auto distance) {
         for (int i = 0; i < split.gauged_count(); ++i) {
             const double* gauged = split.gauged_row(i).data();

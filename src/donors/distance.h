@@ -23,7 +23,9 @@ struct distance_entry {
 // Sums and maxima start at 0.0 and take the columns in order.
 double catchment_distance(const double* a, const double* b, int n, const run_settings& settings);
 
-// Fills distance_list with one entry per gauged row, in gauged order.
+// Fills distance_list with one entry per gauged row, in gauged order. An entry
+// that can be neither the smallest distance nor a candidate's may hold
+// +infinity in place of its distance (Euclidean distances of far catchments).
 void compute_distances(const target_split& split, const run_settings& settings,
                        std::vector<distance_entry>& distance_list);
 

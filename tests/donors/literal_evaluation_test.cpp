@@ -13,6 +13,7 @@
 
 #include "donors/andrews_curves.h"
 #include "donors/distance.h"
+#include "data/descriptor_combinations.h"
 #include "donors/screening.h"
 
 namespace {
@@ -131,6 +132,69 @@ TEST(LiteralEvaluation, CurvesShiftScalingAndMaximumDeviations) {
             for (int i = 0; i < 201; ++i) expect_same_bits(table.curve(c)[i], curves[c][i], "curve value");
         for (int c = 1; c <= candidates; ++c)
             expect_same_bits(md_score(table.curve(0), table.curve(c)), literal_md(curves[0], curves[c]), "MD score");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The smallest distance, the candidates and their distances of whole gauged
+// sets, against the literal distances of every pair: far catchments may be
+// skipped, but nothing that is printed or used may move.
+TEST(LiteralEvaluation, MinimumAndCandidatesOfWholeGaugedSets) {
+    std::mt19937_64 generator(13);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int n = 1 + trial % 6;
+        const int rows = 2 + static_cast<int>(generator() % 60);
+        catchment_table table(rows, n + 1);
+        std::normal_distribution<double> value(0.0, trial % 4 == 0 ? 1e5 : 1.0);
+        for (int r = 0; r < rows; ++r) {
+            table.row(r)[0] = r + 1;
+            for (int w = 1; w <= n; ++w) table.row(r)[w] = value(generator);
+        }
+        // Twins at distance 0, a NaN row, huge and tiny values.
+        if (trial % 3 == 0) std::copy(table.row(0).begin() + 1, table.row(0).end(), table.row(rows - 1).begin() + 1);
+        if (trial % 5 == 0) table.row(rows / 2)[1] = nan;
+        if (trial % 7 == 0) table.row(rows / 3)[n] = 1e200;
+        if (trial % 11 == 0) table.row(rows / 4)[1] = table.row(0)[1] + 1e-170;
+        run_settings settings;
+        settings.metric = 1;
+        settings.minkowski_p = 2.0;
+        settings.root_mode = 1 + trial % 2;
+        const double multiples[] = {1.0, 1.3, 2.0, 4.0, 0.0, 0.5, inf, nan, -1.0};
+        settings.x_multiple = multiples[trial % 9];
+
+        const int target = static_cast<int>(generator() % rows);
+        const target_split split{&table, target};
+        std::vector<distance_entry> distance_list;
+        compute_distances(split, settings, distance_list);
+        const double minimum = minimum_distance(distance_list);
+        const std::vector<int> candidates = select_candidates(distance_list, settings.x_multiple, minimum);
+
+        std::vector<distance_entry> literal_list;
+        for (int i = 0; i < split.gauged_count(); ++i) {
+            const double* a = split.target_row().data();
+            const double* b = split.gauged_row(i).data();
+            double sum = 0.0;
+            for (int w = 1; w <= n; ++w) sum += library_pow(std::fabs(a[w] - b[w]), 2.0);
+            literal_list.push_back({b[0], settings.root_mode == 1 ? library_pow(sum, 0.5) : sum});
+        }
+        double literal_minimum = inf;
+        for (const distance_entry& entry : literal_list)
+            if (literal_minimum > entry.distance) literal_minimum = entry.distance;
+        std::vector<int> literal_candidates;
+        for (int i = 0; i < split.gauged_count(); ++i)
+            if (settings.x_multiple * literal_minimum >= literal_list[i].distance) literal_candidates.push_back(i);
+
+        expect_same_bits(minimum, literal_minimum, "minimum");
+        ASSERT_EQ(candidates, literal_candidates) << "trial " << trial;
+        for (const int i : candidates) {
+            EXPECT_EQ(distance_list[i].id, literal_list[i].id);
+            expect_same_bits(distance_list[i].distance, literal_list[i].distance, "candidate distance");
+        }
     }
 }
 
