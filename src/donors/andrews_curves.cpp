@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "common/number_format.h"
 #include "donors/point_pairs.h"
@@ -33,16 +34,31 @@ andrews_basis make_andrews_basis(int combination_size) {
 namespace {
 
 // f(t_i) for one row: the terms summed in order into a sum that starts at 0
-// (sine before cosine of each k), the first term x1/sqrt(2) added last.
-void curve_of_row(const andrews_basis& basis, const double* row, double* curve) {
+// (sine before cosine of each k), the first term x1/sqrt(2) added last. The
+// number of terms is a template argument for the usual combination sizes, so
+// the coefficients stay in registers across the points.
+template <int Terms>
+void curve_of_row_with(const andrews_basis& basis, const double* row, int terms, double* curve) {
+    if constexpr (Terms >= 0) terms = Terms;
     const double first = row[1] / std::pow(2.0, 0.5);
-    const int terms = basis.term_count;
     const double* pair_terms = basis.terms.data();
     for (int p = 0; p < curve_pairs; ++p, pair_terms += 2 * terms) {
         point_pair sum = {0.0, 0.0};
         for (int j = 0; j < terms; ++j) sum += row[j + 2] * load_pair(pair_terms + 2 * j);
         store_pair(curve + 2 * p, sum + first);
     }
+}
+
+template <int... Terms>
+void curve_of_row_dispatch(const andrews_basis& basis, const double* row, double* curve,
+                           std::integer_sequence<int, Terms...>) {
+    const int terms = basis.term_count;
+    if (!((terms == Terms ? (curve_of_row_with<Terms>(basis, row, terms, curve), true) : false) || ...))
+        curve_of_row_with<-1>(basis, row, terms, curve);
+}
+
+void curve_of_row(const andrews_basis& basis, const double* row, double* curve) {
+    curve_of_row_dispatch(basis, row, curve, std::make_integer_sequence<int, 16>{});
 }
 
 // The smallest value of a curve by a search from 0 that takes only a strictly
@@ -78,7 +94,9 @@ curve_extremes extremes_of(const double* curve) {
 void compute_andrews_curves(const andrews_basis& basis, const double* target_row,
                             const std::vector<const double*>& candidate_rows, andrews_table& table) {
     table.curve_count = static_cast<int>(candidate_rows.size()) + 1;
-    table.values.resize(static_cast<std::size_t>(table.curve_count) * curve_stride);
+    // The buffer only grows: every value in use is written below.
+    const std::size_t needed = static_cast<std::size_t>(table.curve_count) * curve_stride;
+    if (table.values.size() < needed) table.values.resize(needed);
     curve_of_row(basis, target_row, table.curve(0));
     for (std::size_t j = 0; j < candidate_rows.size(); ++j)
         curve_of_row(basis, candidate_rows[j], table.curve(static_cast<int>(j) + 1));

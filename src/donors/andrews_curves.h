@@ -30,7 +30,7 @@ andrews_basis make_andrews_basis(int combination_size);
 // 201 values (and one of padding), after the shift and the common scaling.
 struct andrews_table {
     int curve_count = 0;
-    std::vector<double> values;  // curve after curve, curve_stride apart
+    std::vector<double> values;  // curve after curve, curve_stride apart; the first curve_count in use
 
     const double* curve(int c) const { return values.data() + static_cast<std::size_t>(c) * curve_stride; }
     double* curve(int c) { return values.data() + static_cast<std::size_t>(c) * curve_stride; }
