@@ -1,18 +1,37 @@
 #include "common/result_file.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "common/run_stop.h"
 #include "common/stop_messages.h"
 
+namespace {
+
+bool write_all(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+// One open, one write of the whole content, one close: the file is created
+// with the usual permissions (0666 less the umask), replaced or appended to.
 bool try_write_result_file(const std::string& path, std::string_view bytes, write_mode mode) {
-    std::FILE* file = std::fopen(path.c_str(), mode == write_mode::append ? "ab" : "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool flushed = std::fflush(file) == 0;
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == write_mode::append ? O_APPEND : O_TRUNC);
+    const int descriptor = ::open(path.c_str(), flags, 0666);
+    if (descriptor < 0) return false;
+    const bool written = write_all(descriptor, bytes);
     // The close is checked too: a full disk may first show itself there.
-    const bool closed = std::fclose(file) == 0;
-    return written && flushed && closed;
+    const bool closed = ::close(descriptor) == 0;
+    return written && closed;
 }
 
 void write_result_file(const std::string& path, std::string_view bytes, write_mode mode) {
