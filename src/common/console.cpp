@@ -4,4 +4,4 @@
 
 void console_write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-void console_flush() { std::fflush(stdout); }
+bool console_flush() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }

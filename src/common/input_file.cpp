@@ -1,18 +1,55 @@
 #include "common/input_file.h"
 
-#include <cstdio>
-#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-std::optional<std::string> read_input_file(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
-    std::string content;
+#include <cerrno>
+
+#include "common/run_stop.h"
+#include "common/stop_messages.h"
+
+input_file read_input_file(const std::string& path) {
+    input_file file;
+    // Opened without blocking, so that a named pipe without a writer does not
+    // hold the run; it is refused below like every file that is not regular.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return file;
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        file.status = input_status::not_regular;
+        return file;
+    }
+    file.text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, got);
-    if (std::ferror(file.get())) return std::nullopt;
-    if (content.starts_with("\xEF\xBB\xBF")) content.erase(0, 3);
-    return content;
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(descriptor);
+            file.status = input_status::unreadable;
+            file.text.clear();
+            return file;
+        }
+        if (got == 0) break;
+        file.text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(descriptor);
+    if (file.text.starts_with("\xEF\xBB\xBF")) file.text.erase(0, 3);
+    file.status = input_status::read;
+    return file;
+}
+
+std::string read_run_input(const std::string& path, const char* file_name, const char* missing_message) {
+    input_file file = read_input_file(path);
+    switch (file.status) {
+        case input_status::read: return std::move(file.text);
+        case input_status::missing: stop_run("%s", missing_message);
+        case input_status::not_regular: stop_run(stop_message::input_not_regular, file_name);
+        case input_status::unreadable: stop_run(stop_message::input_unreadable, file_name);
+    }
+    stop_run(stop_message::input_unreadable, file_name);
 }
 
 namespace {
@@ -41,4 +78,10 @@ std::vector<std::string_view> split_tokens(std::string_view text) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
     });
     return tokens;
+}
+
+std::string quoted_value(std::string_view value) {
+    constexpr std::size_t longest = 100;
+    if (value.size() <= longest) return std::string(value);
+    return std::string(value.substr(0, longest)) + "...";
 }

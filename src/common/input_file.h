@@ -1,14 +1,26 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // All input files of a run are read through this one reader: the whole file at
-// once, a UTF-8 byte-order mark at its start dropped. Returns nothing when the
-// file cannot be opened.
-std::optional<std::string> read_input_file(const std::string& path);
+// once, a UTF-8 byte-order mark at its start dropped. Only a regular file is
+// read: a folder, a device such as /dev/zero or a named pipe (which would
+// never end, or never begin) is refused without reading.
+enum class input_status { read, missing, not_regular, unreadable };
+
+struct input_file {
+    input_status status = input_status::missing;
+    std::string text;
+};
+
+input_file read_input_file(const std::string& path);
+
+// Reads an input file for a run, stopping it when the file is missing (with
+// the given message), is not a regular file or cannot be read. file_name
+// names the file in the latter two messages.
+std::string read_run_input(const std::string& path, const char* file_name, const char* missing_message);
 
 // Calls visit(line_number, line) for every line of a text, numbered from 1.
 // A line ends at '\n'; a last line without it is still a line; one '\r' right
@@ -31,3 +43,7 @@ void split_fields(std::string_view line, std::vector<std::string_view>& fields);
 // The tokens of a settings file: runs of characters between any white space,
 // line ends included.
 std::vector<std::string_view> split_tokens(std::string_view text);
+
+// A value as a message quotes it: whole, or its first 100 bytes and "..." when
+// it is longer (a runaway line must not flood the console).
+std::string quoted_value(std::string_view value);

@@ -25,7 +25,9 @@ bool write_all(int descriptor, std::string_view bytes) {
 // One open, one write of the whole content, one close: the file is created
 // with the usual permissions (0666 less the umask), replaced or appended to.
 bool try_write_result_file(const std::string& path, std::string_view bytes, write_mode mode) {
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == write_mode::append ? O_APPEND : O_TRUNC);
+    // Without blocking: a named pipe in a result's place fails at once instead
+    // of waiting for a reader.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (mode == write_mode::append ? O_APPEND : O_TRUNC);
     const int descriptor = ::open(path.c_str(), flags, 0666);
     if (descriptor < 0) return false;
     const bool written = write_all(descriptor, bytes);

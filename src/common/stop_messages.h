@@ -5,6 +5,10 @@
 // stop ends the run with status 1.
 namespace stop_message {
 
+// Any input file. %s is the file's name.
+inline constexpr char input_not_regular[] = "soubor %s neni obycejny soubor\n";
+inline constexpr char input_unreadable[] = "soubor %s nelze precist\n";
+
 // Run settings, settings/settings_clus.txt.
 inline constexpr char settings_not_found[] = "file settings_clus.txt not found\n";
 inline constexpr char settings_value_invalid[] =
@@ -40,6 +44,9 @@ inline constexpr char combination_column[] =
 // Output. %s is the path as the run names it.
 inline constexpr char cannot_write[] = "nelze zapsat soubor %s\n";
 inline constexpr char cannot_create_folder[] = "nelze vytvorit slozku %s\n";
+
+// Standard output failed (written to the error stream, at the end of a run).
+inline constexpr char console_lost[] = "nelze zapsat vystup na konzoli\n";
 
 // The one stop without the pause.
 inline constexpr char out_of_memory[] = "chyba pri alokaci pameti\n";

@@ -26,19 +26,17 @@ void read_line(const std::vector<std::string_view>& fields, int line_number, con
     for (std::size_t f = 0; f < fields.size(); ++f) {
         double value = 0.0;
         if (!parse_real(fields[f], value))
-            stop_run(stop_message::table_not_a_number, file_name, line_number, std::string(fields[f]).c_str());
+            stop_run(stop_message::table_not_a_number, file_name, line_number, quoted_value(fields[f]).c_str());
         // The ID names result files: 12.4 and 12 would both be written as 12.
         if (f == 0 && !is_whole_number(value))
-            stop_run(stop_message::table_id_not_whole, file_name, line_number, std::string(fields[f]).c_str());
+            stop_run(stop_message::table_id_not_whole, file_name, line_number, quoted_value(fields[f]).c_str());
         table.cells.push_back(value);
     }
     ++table.rows;
 }
 
 catchment_table load_table(const char* path, const char* file_name, const char* not_found_message) {
-    const auto text = read_input_file(path);
-    if (!text) stop_run("%s", not_found_message);
-    return parse_catchment_table(*text, file_name);
+    return parse_catchment_table(read_run_input(path, file_name, not_found_message), file_name);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "data/cross_check.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <unordered_set>
@@ -48,9 +50,12 @@ void log_repeated(const catchment_table& table, const char* line_format) {
     }
 }
 
+// The gate looks only at whether the log can be opened for reading, not at
+// what it holds (without blocking, should it be a named pipe).
 void error_log_gate() {
-    if (std::FILE* log = std::fopen(error_log_path, "r")) {
-        std::fclose(log);
+    const int log = ::open(error_log_path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (log >= 0) {
+        ::close(log);
         stop_run(stop_message::error_log_present);
     }
 }

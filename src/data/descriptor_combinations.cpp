@@ -19,9 +19,8 @@ descriptor_settings parse_descriptor_settings(std::string_view text) {
 }
 
 descriptor_settings read_descriptor_settings() {
-    const auto text = read_input_file("settings/settings_deskriptory.txt");
-    if (!text) stop_run(stop_message::descriptor_settings_not_found);
-    const descriptor_settings settings = parse_descriptor_settings(*text);
+    const descriptor_settings settings = parse_descriptor_settings(read_run_input(
+        "settings/settings_deskriptory.txt", "settings_deskriptory.txt", stop_message::descriptor_settings_not_found));
     console_write(printf_text("testovane n-tice deskriptoru, kde n=%d\n", settings.combination_size));
     if (settings.combination_size < 1) stop_run(stop_message::combination_size_too_small, settings.combination_size);
     if (settings.normalisation < 1 || settings.normalisation > 6)
@@ -39,7 +38,7 @@ std::vector<combination> parse_combination_list(std::string_view text, int combi
         for (const std::string_view token : tokens) {
             int column = 0;
             if (!parse_int(token, column))
-                stop_run(stop_message::combination_not_whole, line_number, std::string(token).c_str());
+                stop_run(stop_message::combination_not_whole, line_number, quoted_value(token).c_str());
             columns.push_back(column);
         }
         if (columns.size() != static_cast<std::size_t>(combination_size))
@@ -53,9 +52,9 @@ std::vector<combination> parse_combination_list(std::string_view text, int combi
 }
 
 std::vector<combination> read_combination_list(int combination_size, int descriptor_count) {
-    const auto text = read_input_file("settings/kombinace_deskriptoru.txt");
-    if (!text) stop_run(stop_message::combinations_not_found);
-    return parse_combination_list(*text, combination_size, descriptor_count);
+    return parse_combination_list(read_run_input("settings/kombinace_deskriptoru.txt", "kombinace_deskriptoru.txt",
+                                                 stop_message::combinations_not_found),
+                                  combination_size, descriptor_count);
 }
 
 std::string combination_announcement(const combination& columns) {

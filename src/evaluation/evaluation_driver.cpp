@@ -29,9 +29,9 @@ std::string in_folder(const std::string& folder, const std::string& relative) {
 std::string read_settings_file(const std::string& folder, const char* relative) {
     const std::string path = in_folder(folder, relative);
     if (!fs::exists(path)) fail(evaluation_message::file_missing, relative);
-    const auto text = read_input_file(path);
-    if (!text) fail(evaluation_message::file_unreadable, relative);
-    return *text;
+    input_file file = read_input_file(path);
+    if (file.status != input_status::read) fail(evaluation_message::file_unreadable, relative);
+    return std::move(file.text);
 }
 
 void write_file(const std::string& folder, const std::string& relative, const std::string& content) {

@@ -1,5 +1,6 @@
 #include "run/run_driver.h"
 
+#include <cstdio>
 #include <new>
 
 #include "common/console.h"
@@ -65,7 +66,12 @@ int run_vyber_donoru(int workers) {
         console_flush();
         return 1;
     }
-    console_flush();
+    // A console log lost on a full disk must not pass for a normal end; the
+    // message can only go to the error stream.
+    if (!console_flush()) {
+        std::fputs(stop_message::console_lost, stderr);
+        return 1;
+    }
     pause_for_key();
     return 0;
 }

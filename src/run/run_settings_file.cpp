@@ -53,9 +53,7 @@ run_settings parse_run_settings(std::string_view text) {
 }
 
 run_settings read_run_settings() {
-    const auto text = read_input_file(settings_path);
-    if (!text) stop_run(stop_message::settings_not_found);
-    return parse_run_settings(*text);
+    return parse_run_settings(read_run_input(settings_path, "settings_clus.txt", stop_message::settings_not_found));
 }
 
 std::string run_settings_report(const run_settings& settings) {

@@ -1,6 +1,9 @@
 #include "common/input_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -12,10 +15,29 @@ namespace {
 TEST(InputFile, ReadsWholeFileAndDropsAByteOrderMarkAtItsStartOnly) {
     const working_folder folder;
     folder.write("a.txt", "\xEF\xBB\xBF" "1\t2\n\xEF\xBB\xBF");
-    EXPECT_EQ(read_input_file(folder.path("a.txt").string()), "1\t2\n\xEF\xBB\xBF");
+    const input_file a = read_input_file(folder.path("a.txt").string());
+    EXPECT_EQ(a.status, input_status::read);
+    EXPECT_EQ(a.text, "1\t2\n\xEF\xBB\xBF");
     folder.write("b.txt", std::string("x\0y", 3));
-    EXPECT_EQ(read_input_file(folder.path("b.txt").string()), std::string("x\0y", 3));
-    EXPECT_FALSE(read_input_file(folder.path("missing.txt").string()).has_value());
+    EXPECT_EQ(read_input_file(folder.path("b.txt").string()).text, std::string("x\0y", 3));
+}
+
+// A folder, a device and a named pipe are refused without reading, so that
+// nothing hangs; a missing file is told apart from them.
+TEST(InputFile, ReadsOnlyRegularFiles) {
+    const working_folder folder;
+    std::filesystem::create_directory(folder.path("folder.txt"));
+    std::filesystem::create_symlink("/dev/zero", folder.path("zero.txt"));
+    ASSERT_EQ(mkfifo(folder.path("pipe.txt").c_str(), 0600), 0);
+    folder.write("real.txt", "1\n");
+    std::filesystem::create_symlink(folder.path("real.txt"), folder.path("link.txt"));
+    const struct {
+        const char* name;
+        input_status status;
+    } cases[] = {{"missing.txt", input_status::missing},   {"folder.txt", input_status::not_regular},
+                 {"zero.txt", input_status::not_regular},  {"pipe.txt", input_status::not_regular},
+                 {"link.txt", input_status::read}};
+    for (const auto& c : cases) EXPECT_EQ(read_input_file(folder.path(c.name).string()).status, c.status) << c.name;
 }
 
 TEST(InputFile, LinesAreNumberedFromOneAndLoseOneCarriageReturn) {
