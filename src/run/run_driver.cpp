@@ -36,9 +36,7 @@ void run_stages(int workers) {
 
     const catchment_tables tables = load_catchment_tables();
     cross_check_catchments(tables.parameter_table, tables.descriptor_table);
-    const int catchments = tables.descriptor_table.rows;
-    if (run.settings.scope == 2 && run.settings.target_count > catchments)
-        stop_run(stop_message::target_count_too_large, run.settings.target_count, catchments);
+    check_target_count(run.settings, tables.descriptor_table.rows);
 
     const descriptor_settings descriptors = read_descriptor_settings();
     const std::vector<combination> combination_list =

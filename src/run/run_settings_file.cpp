@@ -74,3 +74,8 @@ void check_run_settings(const run_settings& settings) {
         stop_run(stop_message::root_mode_unsupported, settings.root_mode);
     if (settings.scope != 1 && settings.scope != 2) stop_run(stop_message::scope_unsupported, settings.scope);
 }
+
+void check_target_count(const run_settings& settings, int catchments) {
+    if (settings.scope == 2 && settings.target_count > catchments)
+        stop_run(stop_message::target_count_too_large, settings.target_count, catchments);
+}

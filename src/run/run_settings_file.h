@@ -15,3 +15,6 @@ std::string run_settings_report(const run_settings& settings);
 
 // Stops the run for codes the run cannot act on; called after the report.
 void check_run_settings(const run_settings& settings);
+
+// Stops the run when it is to treat more catchments than the tables hold.
+void check_target_count(const run_settings& settings, int catchments);
