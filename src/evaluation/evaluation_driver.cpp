@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "common/input_file.h"
+#include "common/result_file.h"
 #include "evaluation/combination_evaluation.h"
 #include "evaluation/combination_labels.h"
 #include "evaluation/evaluation_error.h"
@@ -35,10 +35,8 @@ std::string read_settings_file(const std::string& folder, const char* relative) 
 }
 
 void write_file(const std::string& folder, const std::string& relative, const std::string& content) {
-    std::ofstream out(in_folder(folder, relative), std::ios::binary | std::ios::trunc);
-    out << content;
-    out.close();
-    if (!out) fail(evaluation_message::cannot_write, relative.c_str());
+    if (!try_write_result_file(in_folder(folder, relative), content, write_mode::replace))
+        fail(evaluation_message::cannot_write, relative.c_str());
 }
 
 int evaluate(const evaluation_options& options) {
