@@ -44,7 +44,9 @@ void run_stages(int workers) {
     const catchment_table normalised_table = normalise_descriptors(tables.descriptor_table, descriptors.normalisation);
 
     run.parameters = make_parameter_lookup(tables.parameter_table);
-    run.basis = make_andrews_basis(descriptors.combination_size);
+    // Sized by n, which only a listed combination vouches for: a size with an
+    // empty list would otherwise reserve curve terms for nothing.
+    if (!combination_list.empty()) run.basis = make_andrews_basis(descriptors.combination_size);
     for (std::size_t v = 0; v < combination_list.size(); ++v)
         run_combination(run, normalised_table, combination_list[v], static_cast<int>(v) + 1, workers);
 }
