@@ -112,7 +112,7 @@ void compute_andrews_curves(const andrews_basis& basis, const double* target_row
         if (shifted_largest > maximum) maximum = shifted_largest;
     }
     // A maximum of 0 means every shifted curve is 0: they stay as they are.
-    const point_pair divisor = {maximum == 0.0 ? 1.0 : maximum, maximum == 0.0 ? 1.0 : maximum};
+    const point_pair divisor = {maximum, maximum};
     for (int c = 0; c < table.curve_count; ++c) {
         double* curve = table.curve(c);
         const double shift = shifts[c];

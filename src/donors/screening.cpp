@@ -33,28 +33,37 @@ bool is_constant_curve(const double* curve) {
     return true;
 }
 
-double ce_score(const double* target_curve, const double* candidate_curve) {
-    if (is_constant_curve(target_curve)) return std::numeric_limits<double>::quiet_NaN();
-    double residual_sum = 0.0;
+ce_reference ce_reference_of(const double* target_curve) {
+    ce_reference reference;
+    reference.constant = is_constant_curve(target_curve);
     double target_sum = 0.0;
-    for (int i = 0; i < curve_points; ++i) {
-        residual_sum += square(candidate_curve[i] - target_curve[i]);
-        target_sum += target_curve[i];
-    }
+    for (int i = 0; i < curve_points; ++i) target_sum += target_curve[i];
     const double mean = target_sum / 201.0;
-    double total_sum = 0.0;
-    for (int i = 0; i < curve_points; ++i) total_sum += square(target_curve[i] - mean);
-    return 1 - residual_sum / total_sum;
+    for (int i = 0; i < curve_points; ++i) reference.total_sum += square(target_curve[i] - mean);
+    return reference;
+}
+
+double ce_score(const ce_reference& reference, const double* target_curve, const double* candidate_curve) {
+    if (reference.constant) return std::numeric_limits<double>::quiet_NaN();
+    double residual_sum = 0.0;
+    for (int i = 0; i < curve_points; ++i) residual_sum += square(candidate_curve[i] - target_curve[i]);
+    return 1 - residual_sum / reference.total_sum;
+}
+
+double ce_score(const double* target_curve, const double* candidate_curve) {
+    return ce_score(ce_reference_of(target_curve), target_curve, candidate_curve);
 }
 
 std::vector<screening_record> screen_candidates(const andrews_table& table, const std::vector<double>& candidate_ids,
                                                 const std::vector<double>& candidate_distances, int method) {
     std::vector<screening_record> records;
     records.reserve(candidate_ids.size());
+    const double* const target_curve = table.curve(0);
+    const ce_reference reference = method == 1 ? ce_reference{} : ce_reference_of(target_curve);
     for (std::size_t j = 0; j < candidate_ids.size(); ++j) {
         const double* candidate_curve = table.curve(static_cast<int>(j) + 1);
-        const double score = method == 1 ? md_score(table.curve(0), candidate_curve)
-                                         : ce_score(table.curve(0), candidate_curve);
+        const double score = method == 1 ? md_score(target_curve, candidate_curve)
+                                         : ce_score(reference, target_curve, candidate_curve);
         records.push_back({candidate_ids[j], candidate_distances[j], score});
     }
     return records;

@@ -24,6 +24,14 @@ inline bool is_md_donor(double score, double deviation_limit) { return score < d
 // target's curve is constant, where the quotient is 0/0 or hangs on a
 // rounding residue.
 double ce_score(const double* target_curve, const double* candidate_curve);
+// The target's side of CE, the same for every candidate, so computed once per
+// target: whether its curve is constant, and sum (o-mean)^2.
+struct ce_reference {
+    bool constant = false;
+    double total_sum = 0.0;
+};
+ce_reference ce_reference_of(const double* target_curve);
+double ce_score(const ce_reference& reference, const double* target_curve, const double* candidate_curve);
 // A candidate is a CE donor when its CE is at least the limit (NaN never is).
 inline bool is_ce_donor(double score, double ce_limit) { return score >= ce_limit; }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "common/input_file.h"
 #include "evaluation/evaluation_error.h"
 #include "evaluation/result_files.h"
 
@@ -13,21 +14,11 @@ namespace {
 
 // The buffers of one combination, reused for the next.
 struct reading_state {
-    std::string text;
     deviation_rows deviations;
     donor_count_rows donor_counts;
     std::vector<double> finite_values;
     parameter_count_origin origin;
 };
-
-std::string full_path(const std::string& working_folder, const std::string& relative) {
-    return working_folder == "." ? relative : (fs::path(working_folder) / relative).string();
-}
-
-void read_file_into(const std::string& working_folder, const std::string& relative, std::string& text) {
-    if (!read_whole_file(full_path(working_folder, relative), text))
-        fail(evaluation_message::file_unreadable, relative.c_str());
-}
 
 int targets_without_donors(const deviation_rows& deviations, const donor_count_rows& donor_counts) {
     int count = 0;
@@ -56,21 +47,23 @@ std::vector<deviation_summary> summarise_parameters(const deviation_rows& deviat
 void evaluate_combination(const std::string& working_folder, const std::string& method_tag, reading_state& state,
                           run_evaluation& evaluation, combination_result& result) {
     const std::string folder = combination_folder(result.number);
-    if (!fs::is_directory(full_path(working_folder, folder)))
+    if (!fs::is_directory(path_in_folder(working_folder, folder)))
         fail(evaluation_message::folder_of_results_missing, folder.c_str());
 
     const std::string deviation_path = deviation_file(result.number, method_tag);
     const std::string donor_count_path = donor_count_file(result.number, method_tag);
-    const bool has_deviations = fs::exists(full_path(working_folder, deviation_path));
-    const bool has_donor_counts = fs::exists(full_path(working_folder, donor_count_path));
+    const input_file deviations = read_input_file(path_in_folder(working_folder, deviation_path));
+    const input_file donor_counts = read_input_file(path_in_folder(working_folder, donor_count_path));
+    const bool has_deviations = deviations.status != input_status::missing;
+    const bool has_donor_counts = donor_counts.status != input_status::missing;
     if (!has_deviations && !has_donor_counts) return;  // no target, or another method
     if (!has_deviations) fail(evaluation_message::file_missing, deviation_path.c_str());
     if (!has_donor_counts) fail(evaluation_message::file_missing, donor_count_path.c_str());
 
-    read_file_into(working_folder, deviation_path, state.text);
-    read_deviation_text(state.text, deviation_path, state.origin, state.deviations);
-    read_file_into(working_folder, donor_count_path, state.text);
-    read_donor_count_text(state.text, donor_count_path, state.donor_counts);
+    if (deviations.status != input_status::read) fail(evaluation_message::file_unreadable, deviation_path.c_str());
+    read_deviation_text(deviations.text, deviation_path, state.origin, state.deviations);
+    if (donor_counts.status != input_status::read) fail(evaluation_message::file_unreadable, donor_count_path.c_str());
+    read_donor_count_text(donor_counts.text, donor_count_path, state.donor_counts);
 
     result.targets = static_cast<int>(state.deviations.ids.size());
     result.without_donors = targets_without_donors(state.deviations, state.donor_counts);
@@ -80,6 +73,10 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
 }
 
 }  // namespace
+
+std::string path_in_folder(const std::string& working_folder, const std::string& relative) {
+    return working_folder == "." ? relative : (fs::path(working_folder) / relative).string();
+}
 
 std::string combination_folder(int number) { return "output_data/output_data_" + std::to_string(number); }
 
@@ -100,7 +97,7 @@ double combination_score(const std::vector<deviation_summary>& parameters) {
 
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
                             const std::vector<std::vector<int>>& combination_columns) {
-    if (!fs::is_directory(full_path(working_folder, "output_data")))
+    if (!fs::is_directory(path_in_folder(working_folder, "output_data")))
         fail(evaluation_message::folder_of_results_missing, "output_data");
 
     run_evaluation evaluation;

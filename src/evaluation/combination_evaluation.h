@@ -24,6 +24,9 @@ struct run_evaluation {
     long long donor_lines_passed_over = 0;
 };
 
+// A path within the working folder as the program opens it.
+std::string path_in_folder(const std::string& working_folder, const std::string& relative);
+
 // The result files of a combination, as paths within the working folder.
 std::string combination_folder(int number);
 std::string deviation_file(int number, const std::string& method_tag);

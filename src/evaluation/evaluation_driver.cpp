@@ -22,20 +22,15 @@ const char* const settings_path = "settings/settings_clus.txt";
 const char* const combinations_path = "settings/kombinace_deskriptoru.txt";
 constexpr std::size_t console_rows = 10;
 
-std::string in_folder(const std::string& folder, const std::string& relative) {
-    return folder == "." ? relative : (fs::path(folder) / relative).string();
-}
-
 std::string read_settings_file(const std::string& folder, const char* relative) {
-    const std::string path = in_folder(folder, relative);
-    if (!fs::exists(path)) fail(evaluation_message::file_missing, relative);
-    input_file file = read_input_file(path);
+    input_file file = read_input_file(path_in_folder(folder, relative));
+    if (file.status == input_status::missing) fail(evaluation_message::file_missing, relative);
     if (file.status != input_status::read) fail(evaluation_message::file_unreadable, relative);
     return std::move(file.text);
 }
 
 void write_file(const std::string& folder, const std::string& relative, const std::string& content) {
-    if (!try_write_result_file(in_folder(folder, relative), content, write_mode::replace))
+    if (!try_write_result_file(path_in_folder(folder, relative), content, write_mode::replace))
         fail(evaluation_message::cannot_write, relative.c_str());
 }
 

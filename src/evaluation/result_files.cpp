@@ -1,9 +1,7 @@
 #include "evaluation/result_files.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include "common/number_parse.h"
 #include "evaluation/evaluation_error.h"
@@ -157,20 +155,4 @@ void read_donor_count_text(std::string_view text, const std::string& path, donor
             rows.counts[static_cast<std::size_t>(row)] = count;
         }
     });
-}
-
-bool read_whole_file(const std::string& path, std::string& buffer) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return false;
-    buffer.clear();
-    std::size_t used = 0;
-    for (;;) {
-        if (buffer.size() < used + (1 << 16)) buffer.resize(std::max<std::size_t>(2 * buffer.size(), used + (1 << 16)));
-        const std::size_t got = std::fread(buffer.data() + used, 1, buffer.size() - used, file.get());
-        used += got;
-        if (got == 0) break;
-    }
-    const bool read_error = std::ferror(file.get()) != 0;
-    buffer.resize(used);
-    return !read_error;
 }

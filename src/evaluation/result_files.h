@@ -43,7 +43,3 @@ struct donor_count_rows {
 void read_deviation_text(std::string_view text, const std::string& path, parameter_count_origin& origin,
                          deviation_rows& rows);
 void read_donor_count_text(std::string_view text, const std::string& path, donor_count_rows& rows);
-
-// Reads a whole file into the buffer, reusing its memory. False when the file
-// cannot be opened or read.
-bool read_whole_file(const std::string& path, std::string& buffer);
