@@ -11,8 +11,9 @@
 
 #include "data/descriptor_combinations.h"
 #include "donors/andrews_curves.h"
-#include "donors/distance.h"
+#include "donors/candidate_search.h"
 #include "donors/screening.h"
+#include "report/target_texts.h"
 
 namespace {
 
@@ -27,23 +28,28 @@ catchment_table random_table(int rows, int n, unsigned seed) {
     return table;
 }
 
-// One target's distances to 5,796 gauged catchments over 5 descriptors.
-void distances(benchmark::State& state) {
+// One target's candidates among 5,796 gauged catchments over 5 descriptors:
+// through the index for the Euclidean metric (p10 = 20), by measuring every
+// catchment otherwise. Items are the gauged catchments searched.
+void candidate_search(benchmark::State& state) {
     const catchment_table table = random_table(5797, 5, 1);
     run_settings settings;
-    settings.metric = static_cast<int>(state.range(0));
-    settings.minkowski_p = state.range(1) / 10.0;
-    settings.root_mode = 1;
-    std::vector<distance_entry> distance_list;
+    settings.metric = static_cast<metric_code>(state.range(0));
+    settings.minkowski_p = static_cast<double>(state.range(1)) / 10.0;
+    settings.root_mode = root_mode_code::root;
+    settings.x_multiple = 1.3;
+    const euclidean_index index = is_euclidean(settings) ? make_euclidean_index(table) : euclidean_index{};
+    candidate_scratch scratch;
+    candidate_list candidates;
     int target = 0;
     for (auto _ : state) {
-        compute_distances(target_split{&table, target}, settings, distance_list);
-        benchmark::DoNotOptimize(distance_list.data());
+        find_candidates(settings, table, index, table.row(target).data(), target, scratch, candidates);
+        benchmark::DoNotOptimize(candidates.rows.data());
         target = (target + 1) % table.rows;
     }
     state.SetItemsProcessed(state.iterations() * (table.rows - 1));
 }
-BENCHMARK(distances)->ArgNames({"metric", "p10"})->Args({1, 20})->Args({1, 10})->Args({1, 30})->Args({2, 20})->Args({4, 20});
+BENCHMARK(candidate_search)->ArgNames({"metric", "p10"})->Args({1, 20})->Args({1, 10})->Args({1, 30})->Args({2, 20})->Args({4, 20});
 
 // The curves of a target and 190 candidates over 7 descriptors, shifted and
 // scaled, then their MD scores.
@@ -58,7 +64,7 @@ void curves_and_screening(benchmark::State& state) {
     for (auto _ : state) {
         compute_andrews_curves(basis, table.row(0).data(), candidates, curves);
         if (state.range(0) != 0) {
-            const std::vector<screening_record> records = screen_candidates(curves, ids, distances, static_cast<int>(state.range(0)));
+            const std::vector<screening_record> records = screen_candidates(curves, ids, distances, static_cast<method_code>(state.range(0)));
             benchmark::DoNotOptimize(records.data());
         }
         benchmark::DoNotOptimize(curves.values.data());
@@ -72,15 +78,14 @@ void curve_data_file(benchmark::State& state) {
     const catchment_table table = random_table(21, 5, 3);
     const andrews_basis basis = make_andrews_basis(5);
     std::vector<const double*> candidates;
-    std::vector<int> donors;
-    for (int r = 1; r < table.rows; ++r) {
-        candidates.push_back(table.row(r).data());
-        donors.push_back(r - 1);
-    }
-    andrews_table curves;
-    compute_andrews_curves(basis, table.row(0).data(), candidates, curves);
+    for (int r = 1; r < table.rows; ++r) candidates.push_back(table.row(r).data());
+    andrews_table table_of_curves;
+    compute_andrews_curves(basis, table.row(0).data(), candidates, table_of_curves);
+    std::vector<double> curves;
+    for (int c = 0; c < table_of_curves.curve_count; ++c)
+        curves.insert(curves.end(), table_of_curves.curve(c), table_of_curves.curve(c) + curve_points);
     for (auto _ : state) {
-        const std::string text = curve_data_text(basis, curves, donors);
+        const std::string text = curve_data_text(basis.t, curves);
         benchmark::DoNotOptimize(text.data());
         state.SetBytesProcessed(state.bytes_processed() + static_cast<std::int64_t>(text.size()));
     }

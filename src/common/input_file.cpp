@@ -41,15 +41,19 @@ input_file read_input_file(const std::string& path) {
     return file;
 }
 
-std::string read_run_input(const std::string& path, const char* file_name, const char* missing_message) {
-    input_file file = read_input_file(path);
+std::string read_run_input(const input_path& input) {
+    input_file file = read_input_file(input.path);
     switch (file.status) {
         case input_status::read: return std::move(file.text);
-        case input_status::missing: stop_run("%s", missing_message);
-        case input_status::not_regular: stop_run(stop_message::input_not_regular, file_name);
-        case input_status::unreadable: stop_run(stop_message::input_unreadable, file_name);
+        case input_status::missing: stop_run("%s", input.missing_message);
+        case input_status::not_regular: stop_run(stop_message::input_not_regular, input.name);
+        case input_status::unreadable: stop_run(stop_message::input_unreadable, input.name);
     }
-    stop_run(stop_message::input_unreadable, file_name);
+    stop_run(stop_message::input_unreadable, input.name);
+}
+
+bool is_blank_line(std::string_view line) {
+    return line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vocabulary/paths.h"
+
 // All input files of a run are read through this one reader: the whole file at
 // once, a UTF-8 byte-order mark at its start dropped. Only a regular file is
 // read: a folder, a device such as /dev/zero or a named pipe (which would
@@ -18,9 +20,9 @@ struct input_file {
 input_file read_input_file(const std::string& path);
 
 // Reads an input file for a run, stopping it when the file is missing (with
-// the given message), is not a regular file or cannot be read. file_name
-// names the file in the latter two messages.
-std::string read_run_input(const std::string& path, const char* file_name, const char* missing_message);
+// the file's own message), is not a regular file or cannot be read (messages
+// that name the file).
+std::string read_run_input(const input_path& input);
 
 // Calls visit(line_number, line) for every line of a text, numbered from 1.
 // A line ends at '\n'; a last line without it is still a line; one '\r' right
@@ -36,6 +38,11 @@ void for_each_line(std::string_view text, Visit&& visit) {
         visit(++number, line);
     }
 }
+
+// A line of only spaces, tabs, carriage returns, vertical tabs and form feeds
+// is blank: files converted twice (CR CR LF) or cut from a form-fed listing
+// carry such lines, and they hold no data.
+bool is_blank_line(std::string_view line);
 
 // The fields of a table line: runs of characters between tabs and spaces.
 void split_fields(std::string_view line, std::vector<std::string_view>& fields);

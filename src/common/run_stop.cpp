@@ -1,6 +1,21 @@
 #include "common/run_stop.h"
 
+#include <cstdarg>
+#include <new>
+
 #include "common/printf_text.h"
+#include "common/stop_messages.h"
+
+namespace {
+
+// What the run printed comes first, then the message.
+void report(const std::string& message, const stop_reporting& reporting) {
+    std::fflush(stdout);
+    std::fwrite(message.data(), 1, message.size(), reporting.stream);
+    std::fflush(reporting.stream);
+}
+
+}  // namespace
 
 void stop_run(const char* format, ...) {
     va_list args;
@@ -8,4 +23,24 @@ void stop_run(const char* format, ...) {
     std::string message = vprintf_text(format, args);
     va_end(args);
     throw run_stop{std::move(message), true};
+}
+
+void stop_without_pause(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string message = vprintf_text(format, args);
+    va_end(args);
+    throw run_stop{std::move(message), false};
+}
+
+int run_until_stop(const std::function<int()>& body, const stop_reporting& reporting) {
+    try {
+        return body();
+    } catch (const run_stop& stop) {
+        report(stop.message, reporting);
+        if (stop.pause && reporting.pause != nullptr) reporting.pause();
+    } catch (const std::bad_alloc&) {
+        report(stop_message::out_of_memory, reporting);
+    }
+    return 1;
 }

@@ -25,6 +25,11 @@ inline constexpr char table_field_count[] = "soubor %s, radek %d: ocekavano %d h
 inline constexpr char table_not_a_number[] = "soubor %s, radek %d: '%s' neni cislo\n";
 inline constexpr char table_id_not_whole[] = "soubor %s, radek %d: ID povodi '%s' neni cele cislo\n";
 
+// The ungauged catchments of a transfer.
+inline constexpr char ungauged_descriptors_not_found[] =
+    "soubor input_data/nenorm_deskriptory_nepozorovanych_povodi.txt nenalezen: do nej patri nenormovane deskriptory "
+    "nepozorovanych povodi, kterym se maji prenest parametry\n";
+
 // Cross-check of the two tables and the error log.
 inline constexpr char error_log_present[] = "chybove hlaseni\n";
 inline constexpr char target_count_too_large[] = "pocet pocitanych povodi %d je vetsi nez pocet povodi %d\n";

@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "common/console.h"
 #include "common/input_file.h"
 #include "common/number_parse.h"
-#include "common/printf_text.h"
 #include "common/run_stop.h"
 #include "common/stop_messages.h"
 
@@ -35,34 +33,20 @@ void read_line(const std::vector<std::string_view>& fields, int line_number, con
     ++table.rows;
 }
 
-catchment_table load_table(const char* path, const char* file_name, const char* not_found_message) {
-    return parse_catchment_table(read_run_input(path, file_name, not_found_message), file_name);
-}
-
 }  // namespace
 
 catchment_table parse_catchment_table(std::string_view text, const char* file_name) {
     catchment_table table;
     std::vector<std::string_view> fields;
     for_each_line(text, [&](int line_number, std::string_view line) {
+        if (is_blank_line(line)) return;
         split_fields(line, fields);
-        if (!fields.empty()) read_line(fields, line_number, file_name, table);
+        read_line(fields, line_number, file_name, table);
     });
     if (table.rows == 0) stop_run(stop_message::table_empty, file_name);
     return table;
 }
 
-catchment_tables load_catchment_tables() {
-    catchment_tables tables;
-    tables.parameter_table = load_table("input_data/parametry_modelu.txt", "parametry_modelu.txt",
-                                        stop_message::parameters_not_found);
-    console_write(printf_text("pocet povodi v souboru parametry_modelu.txt: %d\n", tables.parameter_table.rows));
-    console_write(printf_text("pocet parametru modelu: %d\n", tables.parameter_table.value_count()));
-    tables.descriptor_table = load_table("input_data/nenorm_deskriptory_povodi.txt", "nenorm_deskriptory_povodi.txt",
-                                         stop_message::descriptors_not_found);
-    console_write(printf_text("pocet povodi v souboru nenorm_deskriptory_povodi.txt: %d\n",
-                              tables.descriptor_table.rows));
-    console_write(printf_text("celkovy pocet deskriptoru povodi v souboru nenorm_deskriptory_povodi.txt: %d\n",
-                              tables.descriptor_table.value_count()));
-    return tables;
+catchment_table load_catchment_table(const input_path& input) {
+    return parse_catchment_table(read_run_input(input), input.name);
 }

@@ -5,17 +5,19 @@
 
 #include "common/square.h"
 
+double raw_value(double x, const column_statistics&) { return x; }
+double value_by_max(double x, const column_statistics& column) { return x / column.max; }
+double value_by_range(double x, const column_statistics& column) { return x / (column.max - column.min); }
+double value_min_max(double x, const column_statistics& column) {
+    return (x - column.min) / (column.max - column.min);
+}
+double value_by_sd(double x, const column_statistics& column) { return column.sd == 0.0 ? 0.0 : x / column.sd; }
+double value_z_score(double x, const column_statistics& column) {
+    return column.sd == 0.0 ? 0.0 : (x - column.mean) / column.sd;
+}
+
 namespace {
 
-struct column_statistics {
-    double max = 0.0;
-    double min = 0.0;
-    double mean = 0.0;
-    double sd = 0.0;
-};
-
-// The searches start from the infinities, so a column wholly above 100000
-// (area, perimeter) or wholly below 0 still gets its true extremes.
 void find_extremes(const catchment_table& table, int column, column_statistics& stats) {
     stats.max = -std::numeric_limits<double>::infinity();
     stats.min = std::numeric_limits<double>::infinity();
@@ -36,28 +38,31 @@ void find_mean_and_sd(const catchment_table& table, int column, column_statistic
     stats.sd = squared_deviations == 0.0 ? 0.0 : std::pow(squared_deviations / rows, 0.5);
 }
 
-double normalised_value(int normalisation, double x, const column_statistics& stats) {
-    switch (normalisation) {
-        case 2: return x / stats.max;
-        case 3: return x / (stats.max - stats.min);
-        case 4: return (x - stats.min) / (stats.max - stats.min);
-        case 5: return stats.sd == 0.0 ? 0.0 : x / stats.sd;
-        case 6: return stats.sd == 0.0 ? 0.0 : (x - stats.mean) / stats.sd;
-        default: return x;
-    }
-}
-
 }  // namespace
 
-catchment_table normalise_descriptors(const catchment_table& descriptor_table, int normalisation) {
-    catchment_table normalised_table(descriptor_table.rows, descriptor_table.width);
-    for (int r = 0; r < descriptor_table.rows; ++r) normalised_table.row(r)[0] = descriptor_table.id(r);
+descriptor_normalisation fit_normalisation(const catchment_table& descriptor_table, normalisation_code code) {
+    descriptor_normalisation normalisation;
+    normalisation.method = find_normalisation(code);
+    normalisation.columns.resize(static_cast<std::size_t>(descriptor_table.width));
     for (int column = 1; column < descriptor_table.width; ++column) {
-        column_statistics stats;
-        if (normalisation >= 2 && normalisation <= 4) find_extremes(descriptor_table, column, stats);
-        if (normalisation == 5 || normalisation == 6) find_mean_and_sd(descriptor_table, column, stats);
-        for (int r = 0; r < descriptor_table.rows; ++r)
-            normalised_table.row(r)[column] = normalised_value(normalisation, descriptor_table.row(r)[column], stats);
+        column_statistics& stats = normalisation.columns[static_cast<std::size_t>(column)];
+        if (normalisation.method->needs == column_needs::extremes) find_extremes(descriptor_table, column, stats);
+        if (normalisation.method->needs == column_needs::moments) find_mean_and_sd(descriptor_table, column, stats);
+    }
+    return normalisation;
+}
+
+catchment_table apply_normalisation(const descriptor_normalisation& normalisation, const catchment_table& table) {
+    catchment_table normalised_table(table.rows, table.width);
+    for (int r = 0; r < table.rows; ++r) normalised_table.row(r)[0] = table.id(r);
+    for (int column = 1; column < table.width; ++column) {
+        const column_statistics& stats = normalisation.columns[static_cast<std::size_t>(column)];
+        for (int r = 0; r < table.rows; ++r)
+            normalised_table.row(r)[column] = normalisation.method->value(table.row(r)[column], stats);
     }
     return normalised_table;
+}
+
+catchment_table normalise_descriptors(const catchment_table& descriptor_table, normalisation_code code) {
+    return apply_normalisation(fit_normalisation(descriptor_table, code), descriptor_table);
 }

@@ -1,13 +1,44 @@
 #pragma once
 
-#include "common/catchment_table.h"
+#include <vector>
 
-// Rescales every descriptor column of the table by the method of the
-// normalisation code (1..6); IDs and row order stay. With x a raw value:
-//   1 x                        4 (x - min) / (max - min)
-//   2 x / max                  5 x / sd           (0.0 when sd is 0.0)
-//   3 x / (max - min)          6 (x - mean) / sd  (0.0 when sd is 0.0)
-// max and min are the column's true extremes over its non-NaN values; sd is
-// the population standard deviation. Divisions by a zero max or range are not
-// guarded: they store the IEEE quotient.
-catchment_table normalise_descriptors(const catchment_table& descriptor_table, int normalisation);
+#include "common/catchment_table.h"
+#include "vocabulary/codes.h"
+
+// The statistics of one raw descriptor column that a normalisation needs.
+// max and min are the column's true extremes over its non-NaN values (the
+// searches start from the infinities, so a column wholly above 100000, as
+// area and perimeter are, or wholly below 0 still gets them); mean and sd are
+// the mean and the population standard deviation.
+struct column_statistics {
+    double max = 0.0;
+    double min = 0.0;
+    double mean = 0.0;
+    double sd = 0.0;
+};
+
+// The normalised value of x, one function per normalisation code (the table
+// in vocabulary/codes.cpp names them). Divisions by a zero max or range are
+// not guarded: they give the IEEE quotient.
+double raw_value(double x, const column_statistics& column);       // 1  x
+double value_by_max(double x, const column_statistics& column);    // 2  x / max
+double value_by_range(double x, const column_statistics& column);  // 3  x / (max - min)
+double value_min_max(double x, const column_statistics& column);   // 4  (x - min) / (max - min)
+double value_by_sd(double x, const column_statistics& column);     // 5  x / sd, 0.0 when sd is 0.0
+double value_z_score(double x, const column_statistics& column);   // 6  (x - mean) / sd, 0.0 when sd is 0.0
+
+// A normalisation fitted to a table of raw descriptors: the code and the
+// statistics of every column (index 0, the ID column, unused).
+struct descriptor_normalisation {
+    const normalisation_row* method = nullptr;
+    std::vector<column_statistics> columns;
+};
+descriptor_normalisation fit_normalisation(const catchment_table& descriptor_table, normalisation_code code);
+
+// The table's rows rescaled by a fitted normalisation; IDs and row order stay.
+// Applied to the table it was fitted to, or to other catchments that must be
+// measured on the same scale.
+catchment_table apply_normalisation(const descriptor_normalisation& normalisation, const catchment_table& table);
+
+// Both at once: the table rescaled by the statistics of its own columns.
+catchment_table normalise_descriptors(const catchment_table& descriptor_table, normalisation_code code);

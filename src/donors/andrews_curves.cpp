@@ -4,7 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "common/number_format.h"
 #include "donors/point_pairs.h"
 
 andrews_basis make_andrews_basis(int combination_size) {
@@ -57,18 +56,14 @@ void curve_of_row_dispatch(const andrews_basis& basis, const double* row, double
         curve_of_row_with<-1>(basis, row, terms, curve);
 }
 
-void curve_of_row(const andrews_basis& basis, const double* row, double* curve) {
+}  // namespace
+
+void raw_curve(const andrews_basis& basis, const double* row, double* curve) {
     curve_of_row_dispatch(basis, row, curve, std::make_integer_sequence<int, 16>{});
 }
 
-// The smallest value of a curve by a search from 0 that takes only a strictly
-// smaller value, and its largest non-NaN value (-infinity when there is none).
-// Both results are the same in whatever order the points are searched.
-struct curve_extremes {
-    double shift;
-    double largest;
-};
-
+// Both results are the same in whatever order the points are searched, so the
+// search runs on pairs of points.
 curve_extremes extremes_of(const double* curve) {
     point_pair lowest = {0.0, 0.0};
     point_pair highest = {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
@@ -85,58 +80,46 @@ curve_extremes extremes_of(const double* curve) {
     return extremes;
 }
 
-}  // namespace
-
 // Every curve is shifted by its minimum m (search from 0), then all are divided
 // by the largest shifted value M (search from 0). Rounding is monotonic, so M
 // is the largest of (largest value - m) over the curves, found without shifting
-// first; each value is then (value - m) / M in one pass.
-void compute_andrews_curves(const andrews_basis& basis, const double* target_row,
-                            const std::vector<const double*>& candidate_rows, andrews_table& table) {
-    table.curve_count = static_cast<int>(candidate_rows.size()) + 1;
+// first; each value is then (value - m) / M in one pass. NaN values never win
+// a search, so a NaN curve leaves the others' scaling alone and stays NaN.
+void scale_curves(const std::vector<const double*>& raw_curves, const std::vector<curve_extremes>& extremes,
+                  andrews_table& table) {
+    table.curve_count = static_cast<int>(raw_curves.size());
     // The buffer only grows: every value in use is written below.
     const std::size_t needed = static_cast<std::size_t>(table.curve_count) * curve_stride;
     if (table.values.size() < needed) table.values.resize(needed);
-    curve_of_row(basis, target_row, table.curve(0));
-    for (std::size_t j = 0; j < candidate_rows.size(); ++j)
-        curve_of_row(basis, candidate_rows[j], table.curve(static_cast<int>(j) + 1));
-
-    std::vector<double> shifts(static_cast<std::size_t>(table.curve_count));
-    // NaN values never win a search, so a NaN curve leaves the others'
-    // scaling alone and stays NaN.
     double maximum = 0.0;
-    for (int c = 0; c < table.curve_count; ++c) {
-        const curve_extremes extremes = extremes_of(table.curve(c));
-        shifts[c] = extremes.shift;
-        const double shifted_largest = extremes.largest - extremes.shift;
+    for (const curve_extremes& curve : extremes) {
+        const double shifted_largest = curve.largest - curve.shift;
         if (shifted_largest > maximum) maximum = shifted_largest;
     }
     // A maximum of 0 means every shifted curve is 0: they stay as they are.
     const point_pair divisor = {maximum, maximum};
     for (int c = 0; c < table.curve_count; ++c) {
+        const double* raw = raw_curves[static_cast<std::size_t>(c)];
         double* curve = table.curve(c);
-        const double shift = shifts[c];
+        const double shift = extremes[static_cast<std::size_t>(c)].shift;
         if (maximum == 0.0) {
-            for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, load_pair(curve + 2 * p) - shift);
+            for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, load_pair(raw + 2 * p) - shift);
         } else {
-            for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, (load_pair(curve + 2 * p) - shift) / divisor);
+            for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, (load_pair(raw + 2 * p) - shift) / divisor);
         }
     }
 }
 
-std::string curve_data_text(const andrews_basis& basis, const andrews_table& table, const std::vector<int>& donors) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(curve_points) * (donors.size() + 2) * 7);
-    for (int i = 0; i < curve_points; ++i) {
-        append_fixed(text, basis.t[i], 3);
-        text += '\t';
-        append_fixed(text, table.curve(0)[i], 3);
-        text += '\t';
-        for (const int j : donors) {
-            append_fixed(text, table.curve(j + 1)[i], 3);
-            text += '\t';
-        }
-        text += '\n';
+void compute_andrews_curves(const andrews_basis& basis, const double* target_row,
+                            const std::vector<const double*>& candidate_rows, andrews_table& table) {
+    std::vector<double> raw(static_cast<std::size_t>(candidate_rows.size() + 1) * curve_stride);
+    std::vector<const double*> raw_curves;
+    std::vector<curve_extremes> extremes;
+    for (std::size_t c = 0; c <= candidate_rows.size(); ++c) {
+        double* curve = raw.data() + c * curve_stride;
+        raw_curve(basis, c == 0 ? target_row : candidate_rows[c - 1], curve);
+        raw_curves.push_back(curve);
+        extremes.push_back(extremes_of(curve));
     }
-    return text;
+    scale_curves(raw_curves, extremes, table);
 }

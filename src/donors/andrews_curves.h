@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
 #include <vector>
-
-#include "common/catchment_table.h"
 
 // Andrews curves on the grid of 201 points t from -3.14 to 3.14:
 //   f(t) = x1/sqrt(2) + x2 sin t + x3 cos t + x4 sin 2t + x5 cos 2t + ...
@@ -26,6 +23,20 @@ struct andrews_basis {
 };
 andrews_basis make_andrews_basis(int combination_size);
 
+// The curve of one row (its ID, then n values) before any shift or scaling,
+// curve_stride values. A curve depends on its row alone, so the curves of the
+// catchments of a combination are computed once and shared by every target.
+void raw_curve(const andrews_basis& basis, const double* row, double* curve);
+
+// What the shift and the scaling need of a curve: its minimum by a search from
+// 0 that takes only a strictly smaller value (0 for a curve whose values are
+// all >= 0), and its largest non-NaN value (-infinity when there is none).
+struct curve_extremes {
+    double shift;
+    double largest;
+};
+curve_extremes extremes_of(const double* curve);
+
 // andrews_table: curve 0 is the target's, curve j + 1 candidate j's, each of
 // 201 values (and one of padding), after the shift and the common scaling.
 struct andrews_table {
@@ -36,13 +47,14 @@ struct andrews_table {
     double* curve(int c) { return values.data() + static_cast<std::size_t>(c) * curve_stride; }
 };
 
-// The curves of the target row and of the given candidate rows (n values after
-// the ID each): every curve shifted to a minimum of 0 (one whose values are
-// all >= 0 stays), then all divided by their common maximum (unless that is
+// Fills the table from raw curves (the target's first) and their extremes:
+// every curve shifted to a minimum of 0 when it goes below 0 (one whose values
+// are all >= 0 stays), then all divided by their common maximum (unless that is
 // 0.0: then every shifted curve is 0 and stays so).
+void scale_curves(const std::vector<const double*>& raw_curves, const std::vector<curve_extremes>& extremes,
+                  andrews_table& table);
+
+// The same from rows: the curves of the target row and of the candidate rows
+// (n values after the ID each), computed afresh, shifted and scaled.
 void compute_andrews_curves(const andrews_basis& basis, const double* target_row,
                             const std::vector<const double*>& candidate_rows, andrews_table& table);
-
-// The curve data file: 201 lines of t, the target curve and the curves of the
-// given candidates (indices into the candidates, in order), each "%.3f\t".
-std::string curve_data_text(const andrews_basis& basis, const andrews_table& table, const std::vector<int>& donors);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/number_format.h"
 #include "common/square.h"
 #include "donors/point_pairs.h"
 
@@ -54,47 +53,27 @@ double ce_score(const double* target_curve, const double* candidate_curve) {
     return ce_score(ce_reference_of(target_curve), target_curve, candidate_curve);
 }
 
-std::vector<screening_record> screen_candidates(const andrews_table& table, const std::vector<double>& candidate_ids,
-                                                const std::vector<double>& candidate_distances, int method) {
-    std::vector<screening_record> records;
-    records.reserve(candidate_ids.size());
+void screen_candidates(const andrews_table& table, const std::vector<double>& candidate_ids,
+                       const std::vector<double>& candidate_distances, method_code method,
+                       std::vector<screening_record>& records) {
     const double* const target_curve = table.curve(0);
-    const ce_reference reference = method == 1 ? ce_reference{} : ce_reference_of(target_curve);
+    const ce_reference reference = method == method_code::md ? ce_reference{} : ce_reference_of(target_curve);
     for (std::size_t j = 0; j < candidate_ids.size(); ++j) {
         const double* candidate_curve = table.curve(static_cast<int>(j) + 1);
-        const double score = method == 1 ? md_score(target_curve, candidate_curve)
-                                         : ce_score(reference, target_curve, candidate_curve);
+        const double score = method == method_code::md ? md_score(target_curve, candidate_curve)
+                                                       : ce_score(reference, target_curve, candidate_curve);
         records.push_back({candidate_ids[j], candidate_distances[j], score});
     }
+}
+
+std::vector<screening_record> screen_candidates(const andrews_table& table, const std::vector<double>& candidate_ids,
+                                                const std::vector<double>& candidate_distances, method_code method) {
+    std::vector<screening_record> records;
+    records.reserve(candidate_ids.size());
+    screen_candidates(table, candidate_ids, candidate_distances, method, records);
     return records;
 }
 
-std::vector<int> donor_positions(const std::vector<screening_record>& records, int method, double limit) {
-    std::vector<int> positions;
-    for (std::size_t j = 0; j < records.size(); ++j) {
-        const bool donor = method == 1 ? is_md_donor(records[j].score, limit) : is_ce_donor(records[j].score, limit);
-        if (donor) positions.push_back(static_cast<int>(j));
-    }
-    return positions;
-}
-
-std::string donor_count_line(double target_id, int donor_count) {
-    std::string line;
-    append_fixed(line, target_id, 0);
-    line += "\t ";
-    append_int(line, donor_count);
-    line += '\n';
-    return line;
-}
-
-std::string distance_file_text(const std::vector<screening_record>& donor_list) {
-    std::string text;
-    for (const screening_record& donor : donor_list) {
-        for (const double value : {donor.id, donor.distance, donor.score}) {
-            append_fixed(text, value, 6);
-            text += '\t';
-        }
-        text += '\n';
-    }
-    return text;
+bool is_donor(method_code method, double score, double limit) {
+    return method == method_code::md ? is_md_donor(score, limit) : is_ce_donor(score, limit);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "donors/andrews_curves.h"
+#include "vocabulary/codes.h"
 
 // A candidate's catchment ID, its distance from the target and its score (the
 // maximum deviation under MD, the CE under CE).
@@ -39,15 +39,12 @@ inline bool is_ce_donor(double score, double ce_limit) { return score >= ce_limi
 bool is_constant_curve(const double* curve);
 
 // The screening records of the candidates, curve j + 1 of the table belonging
-// to candidate j, scored by MD (method 1) or CE (method 2).
+// to candidate j, scored by MD or CE; the records are appended to `records`.
+void screen_candidates(const andrews_table& table, const std::vector<double>& candidate_ids,
+                       const std::vector<double>& candidate_distances, method_code method,
+                       std::vector<screening_record>& records);
 std::vector<screening_record> screen_candidates(const andrews_table& table, const std::vector<double>& candidate_ids,
-                                                const std::vector<double>& candidate_distances, int method);
+                                                const std::vector<double>& candidate_distances, method_code method);
 
-// The positions of the records that pass the method's test, in candidate order.
-std::vector<int> donor_positions(const std::vector<screening_record>& records, int method, double limit);
-
-// Line of the donor count file: "%.0f\t %d\n".
-std::string donor_count_line(double target_id, int donor_count);
-
-// The distance file: one line per donor, its ID, distance and score each "%f\t".
-std::string distance_file_text(const std::vector<screening_record>& donor_list);
+// Whether a score passes the method's test against its limit.
+bool is_donor(method_code method, double score, double limit);

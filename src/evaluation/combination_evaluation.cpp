@@ -7,8 +7,10 @@
 #include "common/input_file.h"
 #include "evaluation/evaluation_error.h"
 #include "evaluation/result_files.h"
+#include "vocabulary/paths.h"
 
 namespace fs = std::filesystem;
+using folder_paths::path_in_folder;
 
 namespace {
 
@@ -46,23 +48,23 @@ std::vector<deviation_summary> summarise_parameters(const deviation_rows& deviat
 
 void evaluate_combination(const std::string& working_folder, const std::string& method_tag, reading_state& state,
                           run_evaluation& evaluation, combination_result& result) {
-    const std::string folder = combination_folder(result.number);
+    const std::string folder = folder_paths::combination_folder(result.number);
     if (!fs::is_directory(path_in_folder(working_folder, folder)))
-        fail(evaluation_message::folder_of_results_missing, folder.c_str());
+        stop_without_pause(evaluation_message::folder_of_results_missing, folder.c_str());
 
-    const std::string deviation_path = deviation_file(result.number, method_tag);
-    const std::string donor_count_path = donor_count_file(result.number, method_tag);
+    const std::string deviation_path = folder_paths::deviation_file(folder, method_tag);
+    const std::string donor_count_path = folder_paths::donor_count_file(folder, method_tag);
     const input_file deviations = read_input_file(path_in_folder(working_folder, deviation_path));
     const input_file donor_counts = read_input_file(path_in_folder(working_folder, donor_count_path));
     const bool has_deviations = deviations.status != input_status::missing;
     const bool has_donor_counts = donor_counts.status != input_status::missing;
     if (!has_deviations && !has_donor_counts) return;  // no target, or another method
-    if (!has_deviations) fail(evaluation_message::file_missing, deviation_path.c_str());
-    if (!has_donor_counts) fail(evaluation_message::file_missing, donor_count_path.c_str());
+    if (!has_deviations) stop_without_pause(evaluation_message::file_missing, deviation_path.c_str());
+    if (!has_donor_counts) stop_without_pause(evaluation_message::file_missing, donor_count_path.c_str());
 
-    if (deviations.status != input_status::read) fail(evaluation_message::file_unreadable, deviation_path.c_str());
+    if (deviations.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, deviation_path.c_str());
     read_deviation_text(deviations.text, deviation_path, state.origin, state.deviations);
-    if (donor_counts.status != input_status::read) fail(evaluation_message::file_unreadable, donor_count_path.c_str());
+    if (donor_counts.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, donor_count_path.c_str());
     read_donor_count_text(donor_counts.text, donor_count_path, state.donor_counts);
 
     result.targets = static_cast<int>(state.deviations.ids.size());
@@ -74,20 +76,6 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
 
 }  // namespace
 
-std::string path_in_folder(const std::string& working_folder, const std::string& relative) {
-    return working_folder == "." ? relative : (fs::path(working_folder) / relative).string();
-}
-
-std::string combination_folder(int number) { return "output_data/output_data_" + std::to_string(number); }
-
-std::string deviation_file(int number, const std::string& method_tag) {
-    return combination_folder(number) + "/odchylky_pro_vsechna_ungage_povodi_" + method_tag + ".txt";
-}
-
-std::string donor_count_file(int number, const std::string& method_tag) {
-    return combination_folder(number) + "/pocet_povodi_" + method_tag + ".txt";
-}
-
 double combination_score(const std::vector<deviation_summary>& parameters) {
     if (parameters.empty()) return std::numeric_limits<double>::quiet_NaN();
     double sum = 0.0;
@@ -97,8 +85,8 @@ double combination_score(const std::vector<deviation_summary>& parameters) {
 
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
                             const std::vector<std::vector<int>>& combination_columns) {
-    if (!fs::is_directory(path_in_folder(working_folder, "output_data")))
-        fail(evaluation_message::folder_of_results_missing, "output_data");
+    if (!fs::is_directory(path_in_folder(working_folder, folder_paths::output_folder)))
+        stop_without_pause(evaluation_message::folder_of_results_missing, folder_paths::output_folder);
 
     run_evaluation evaluation;
     evaluation.method_tag = method_tag;

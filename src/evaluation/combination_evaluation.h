@@ -24,14 +24,6 @@ struct run_evaluation {
     long long donor_lines_passed_over = 0;
 };
 
-// A path within the working folder as the program opens it.
-std::string path_in_folder(const std::string& working_folder, const std::string& relative);
-
-// The result files of a combination, as paths within the working folder.
-std::string combination_folder(int number);
-std::string deviation_file(int number, const std::string& method_tag);
-std::string donor_count_file(int number, const std::string& method_tag);
-
 // Reads the deviation and donor-count files of every combination from the
 // output folders under working_folder and summarises them. A combination whose
 // folder holds neither file has 0 targets; a missing folder, one of the two

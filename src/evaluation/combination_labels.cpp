@@ -1,30 +1,23 @@
 #include "evaluation/combination_labels.h"
 
-#include "common/input_file.h"
-#include "common/number_parse.h"
+#include "data/descriptor_combinations.h"
 #include "evaluation/evaluation_error.h"
 
 std::vector<std::vector<int>> parse_combination_labels(std::string_view text, const std::string& path) {
+    combination_lines lines = parse_combination_lines(text);
     std::vector<std::vector<int>> combinations;
-    std::vector<std::string_view> fields;
-    int first_line = 0;
-    for_each_line(text, [&](int line_number, std::string_view line) {
-        split_fields(line, fields);
-        if (fields.empty()) return;
-        std::vector<int> columns;
-        for (const std::string_view field : fields) {
-            int column = 0;
-            if (!parse_int(field, column))
-                fail(evaluation_message::combination_not_whole, path.c_str(), line_number, std::string(field).c_str());
-            columns.push_back(column);
-        }
-        if (combinations.empty()) first_line = line_number;
-        else if (columns.size() != combinations.front().size())
-            fail(evaluation_message::combination_size, path.c_str(), line_number, static_cast<int>(columns.size()),
-                 static_cast<int>(combinations.front().size()), first_line);
-        combinations.push_back(std::move(columns));
-    });
-    if (combinations.empty()) fail(evaluation_message::no_combination, path.c_str());
+    for (listed_combination& listed : lines.combinations) {
+        const std::size_t size = lines.combinations.front().columns.size();
+        if (listed.columns.size() != size)
+            stop_without_pause(evaluation_message::combination_size, path.c_str(), listed.line,
+                               static_cast<int>(listed.columns.size()), static_cast<int>(size),
+                               lines.combinations.front().line);
+        combinations.push_back(listed.columns);
+    }
+    if (lines.bad_line != 0)
+        stop_without_pause(evaluation_message::combination_not_whole, path.c_str(), lines.bad_line,
+                           std::string(lines.bad_token).c_str());
+    if (combinations.empty()) stop_without_pause(evaluation_message::no_combination, path.c_str());
     return combinations;
 }
 

@@ -13,30 +13,33 @@
 #include "evaluation/report_page.h"
 #include "evaluation/report_text.h"
 #include "evaluation/run_method.h"
+#include "vocabulary/paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const settings_path = "settings/settings_clus.txt";
-const char* const combinations_path = "settings/kombinace_deskriptoru.txt";
 constexpr std::size_t console_rows = 10;
+
+using folder_paths::path_in_folder;
 
 std::string read_settings_file(const std::string& folder, const char* relative) {
     input_file file = read_input_file(path_in_folder(folder, relative));
-    if (file.status == input_status::missing) fail(evaluation_message::file_missing, relative);
-    if (file.status != input_status::read) fail(evaluation_message::file_unreadable, relative);
+    if (file.status == input_status::missing) stop_without_pause(evaluation_message::file_missing, relative);
+    if (file.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, relative);
     return std::move(file.text);
 }
 
 void write_file(const std::string& folder, const std::string& relative, const std::string& content) {
     if (!try_write_result_file(path_in_folder(folder, relative), content, write_mode::replace))
-        fail(evaluation_message::cannot_write, relative.c_str());
+        stop_without_pause(evaluation_message::cannot_write, relative.c_str());
 }
 
 int evaluate(const evaluation_options& options) {
     const std::string& folder = options.working_folder;
-    if (!fs::is_directory(folder)) fail(evaluation_message::folder_missing, folder.c_str());
+    if (!fs::is_directory(folder)) stop_without_pause(evaluation_message::folder_missing, folder.c_str());
+    const char* const settings_path = folder_paths::run_settings.path;
+    const char* const combinations_path = folder_paths::combination_list.path;
     const std::string method_tag = options.method_tag.empty()
                                        ? method_tag_from_settings(read_settings_file(folder, settings_path), settings_path)
                                        : options.method_tag;
@@ -46,8 +49,8 @@ int evaluate(const evaluation_options& options) {
     const run_evaluation evaluation = evaluate_run(folder, method_tag, columns);
     const std::vector<std::size_t> order = rank_order(evaluation.combinations);
 
-    const std::string text_path = "output_data/vyhodnoceni_" + method_tag + ".txt";
-    const std::string page_path = "output_data/vyhodnoceni_" + method_tag + ".html";
+    const std::string text_path = folder_paths::evaluation_table(method_tag);
+    const std::string page_path = folder_paths::evaluation_page(method_tag);
     write_file(folder, text_path, ranking_file_text(evaluation, order));
     write_file(folder, page_path, report_page_html(evaluation, order));
 
@@ -60,16 +63,14 @@ int evaluate(const evaluation_options& options) {
 }  // namespace
 
 int run_vyhodnoceni_kombinaci(const std::vector<std::string>& arguments) {
-    try {
-        const evaluation_options options = parse_options(arguments);
-        if (options.help) {
-            std::fputs(usage_text, stdout);
-            return 0;
-        }
-        return evaluate(options);
-    } catch (const evaluation_error& error) {
-        std::fflush(stdout);
-        std::fputs(error.message.c_str(), stderr);
-        return 1;
-    }
+    return run_until_stop(
+        [&] {
+            const evaluation_options options = parse_options(arguments);
+            if (options.help) {
+                std::fputs(usage_text, stdout);
+                return 0;
+            }
+            return evaluate(options);
+        },
+        {stderr, nullptr});
 }

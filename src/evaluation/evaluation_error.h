@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
+#include "common/run_stop.h"
 
-// Every failure of the evaluation travels as this exception to the one handler
-// in the entry point, which prints the message and ends with status 1.
-struct evaluation_error {
-    std::string message;  // the whole console line, line end included
-};
+// Every failure of the evaluation is a stop without the pause, reported on the
+// error stream by the one handler in the entry point with status 1.
+using evaluation_error = run_stop;
 
-// Formats one message of the table below and throws it.
-[[noreturn]] void fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The messages below are thrown with stop_without_pause.
 
 // Every message with which the evaluation stops, in one place. Paths are given
 // as they lie within the working folder, line numbers count from 1.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "evaluation/evaluation_error.h"
+#include "vocabulary/codes.h"
 
 const char usage_text[] =
     "pouziti: vyhodnoceni_kombinaci [volby]\n"
@@ -23,9 +24,8 @@ const char usage_text[] =
 namespace {
 
 std::string method_tag_of(const std::string& value) {
-    if (value == "MD" || value == "md") return "MD";
-    if (value == "CE" || value == "ce") return "CE";
-    fail(evaluation_message::unknown_method, value.c_str());
+    if (const method_row* method = find_method_by_tag(value.c_str())) return method->tag;
+    stop_without_pause(evaluation_message::unknown_method, value.c_str());
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ evaluation_options parse_options(const std::vector<std::string>& arguments) {
     evaluation_options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (!argument.starts_with("-")) fail(evaluation_message::extra_argument, argument.c_str());
+        if (!argument.starts_with("-")) stop_without_pause(evaluation_message::extra_argument, argument.c_str());
 
         std::string name = argument;
         std::optional<std::string> attached;
@@ -47,20 +47,20 @@ evaluation_options parse_options(const std::vector<std::string>& arguments) {
         const auto value = [&]() -> std::string {
             if (attached) return *attached;
             if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
-                fail(evaluation_message::missing_value, name.c_str());
+                stop_without_pause(evaluation_message::missing_value, name.c_str());
             return arguments[++i];
         };
 
         if (name == "--help" || name == "-h") {
-            if (attached) fail(evaluation_message::unexpected_value, name.c_str());
+            if (attached) stop_without_pause(evaluation_message::unexpected_value, name.c_str());
             options.help = true;
         } else if (name == "--metoda") {
             options.method_tag = method_tag_of(value());
         } else if (name == "--pracovni-slozka") {
             options.working_folder = value();
-            if (options.working_folder.empty()) fail(evaluation_message::missing_value, name.c_str());
+            if (options.working_folder.empty()) stop_without_pause(evaluation_message::missing_value, name.c_str());
         } else {
-            fail(evaluation_message::unknown_option, name.c_str());
+            stop_without_pause(evaluation_message::unknown_option, name.c_str());
         }
     }
     return options;

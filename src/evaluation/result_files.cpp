@@ -77,9 +77,9 @@ void for_each_filled_line(std::string_view text, Visit&& visit) {
 double read_id(const char*& p, const char* end, const std::string& path, int line_number) {
     double id = 0.0;
     const char* const start = p;
-    if (!read_real(p, end, id)) fail(evaluation_message::not_a_number, path.c_str(), line_number, token_at(start, end).c_str());
+    if (!read_real(p, end, id)) stop_without_pause(evaluation_message::not_a_number, path.c_str(), line_number, token_at(start, end).c_str());
     if (!is_whole_number(id))
-        fail(evaluation_message::id_not_whole, path.c_str(), line_number, token_at(start, end).c_str());
+        stop_without_pause(evaluation_message::id_not_whole, path.c_str(), line_number, token_at(start, end).c_str());
     return id;
 }
 
@@ -103,14 +103,14 @@ void read_deviation_text(std::string_view text, const std::string& path, paramet
             double value = 0.0;
             const char* const token = p;
             if (!read_real(p, end, value))
-                fail(evaluation_message::not_a_number, path.c_str(), line_number, token_at(token, end).c_str());
+                stop_without_pause(evaluation_message::not_a_number, path.c_str(), line_number, token_at(token, end).c_str());
             values.push_back(value);
         }
         const int count = static_cast<int>(values.size() - start);
-        if (count == 0) fail(evaluation_message::no_deviation, path.c_str(), line_number);
+        if (count == 0) stop_without_pause(evaluation_message::no_deviation, path.c_str(), line_number);
         if (origin.count == 0) origin = {count, line_number, path};
         if (count != origin.count)
-            fail(evaluation_message::parameter_count, path.c_str(), line_number, count, origin.count, origin.line,
+            stop_without_pause(evaluation_message::parameter_count, path.c_str(), line_number, count, origin.count, origin.line,
                  origin.path.c_str());
         rows.parameter_count = count;
 
@@ -136,7 +136,7 @@ void read_donor_count_text(std::string_view text, const std::string& path, donor
         const char* const line = p;
         int fields = 0;
         for (const char* q = line; q < end; q = skip_blanks(token_end(q, end), end)) ++fields;
-        if (fields != 2) fail(evaluation_message::donor_line_fields, path.c_str(), line_number, fields);
+        if (fields != 2) stop_without_pause(evaluation_message::donor_line_fields, path.c_str(), line_number, fields);
 
         const double id = read_id(p, end, path, line_number);
         p = skip_blanks(p, end);
@@ -144,7 +144,7 @@ void read_donor_count_text(std::string_view text, const std::string& path, donor
         int count = 0;
         const auto [parsed_end, error] = std::from_chars(p, stop, count);
         if (error != std::errc() || parsed_end != stop || count < 0)
-            fail(evaluation_message::donor_count_invalid, path.c_str(), line_number, token_at(p, end).c_str());
+            stop_without_pause(evaluation_message::donor_count_invalid, path.c_str(), line_number, token_at(p, end).c_str());
 
         const int row = rows.index.find_or_add(id, static_cast<int>(rows.ids.size()));
         if (row < 0) {

@@ -1,25 +1,12 @@
 #include "plot/plot_script.h"
 
 #include "common/number_format.h"
+#include "vocabulary/paths.h"
 
-namespace {
-
-// "'C:\donor_select\output_data\output_data_<d>\data_pro_andy_<tag>_<id>.txt'"
-std::string data_file(const char* method_tag, int combination_number, double target_id) {
-    std::string path = "'C:\\donor_select\\output_data\\output_data_";
-    append_int(path, combination_number);
-    path += "\\data_pro_andy_";
-    path += method_tag;
-    path += '_';
-    append_fixed(path, target_id, 0);
-    path += ".txt'";
-    return path;
-}
-
-}  // namespace
-
-std::string plot_script_text(const char* method_tag, int combination_number, double target_id, int donor_count) {
-    const std::string data = data_file(method_tag, combination_number, target_id);
+std::string plot_script_text(const std::string& method_tag, const std::string& results_folder, double target_id,
+                             int donor_count) {
+    const std::string id = fixed_text(target_id, 0);
+    const std::string data = "'" + folder_paths::windows_curve_data_path(results_folder, method_tag, id) + "'";
     const std::string target_curve = data + " u 1:2 w steps title 'ungauged catchment' lt -1 lw 2\n";
     std::string script =
         "set grid\n"
@@ -43,15 +30,11 @@ std::string plot_script_text(const char* method_tag, int combination_number, dou
         }
         script += "replot " + target_curve;
     }
-    script += "set out '";
-    append_fixed(script, target_id, 0);
-    script += "_AND_krivky_graf_";
-    script += method_tag;
-    script +=
-        ".ps'\n"
-        "set t post solid enhanced color\n"
-        "replot\n"
-        "set out\n"
-        "set t windows\n";
+    script += "set out '" + folder_paths::plot_postscript_name(method_tag, id) +
+              "'\n"
+              "set t post solid enhanced color\n"
+              "replot\n"
+              "set out\n"
+              "set t windows\n";
     return script;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Makes the output folder of a combination, "output_data/output_data_<number>",
-// with output_data itself when missing; a folder left by an earlier run is
-// kept as it is. Returns the folder's path with a closing '/'.
-std::string make_output_folder(int combination_number);
+// Makes a results folder (and output_data with it) when missing; stops the run
+// when it cannot be made. The folder is given and returned as a path within
+// the working folder.
+std::string make_results_folder(const std::string& folder);

@@ -1,44 +1,50 @@
 #include "run/run_driver.h"
 
 #include <cstdio>
-#include <new>
 
 #include "common/console.h"
 #include "common/run_stop.h"
 #include "common/stop_messages.h"
-#include "data/catchment_table_file.h"
-#include "data/cross_check.h"
 #include "data/descriptor_combinations.h"
 #include "data/normalisation.h"
+#include "engine/target_pass.h"
+#include "report/console_lines.h"
+#include "run/leave_one_out_writer.h"
 #include "run/output_folder.h"
 #include "run/pause.h"
 #include "run/run_settings_file.h"
 #include "run/target_pipeline.h"
+#include "run/working_folder_stages.h"
+#include "vocabulary/paths.h"
 
 namespace {
 
+// Leave-one-out: each of the first targets rows of the pool in turn is the
+// target, with every other row as its possible donors.
 void run_combination(const run_context& run, const catchment_table& normalised_table, const combination& columns,
                      int combination_number, int workers) {
     console_write(combination_announcement(columns));
-    combination_context combination;
-    combination.number = combination_number;
-    combination.folder = make_output_folder(combination_number);
-    project_combination(normalised_table, columns, combination.combination_table);
+    const std::string folder = make_results_folder(folder_paths::combination_folder(combination_number));
+    catchment_table combination_table;
+    project_combination(normalised_table, columns, combination_table);
+    const donor_pool pool = make_donor_pool(run, std::move(combination_table), pool_curves::per_target);
     const int targets = number_of_targets(run.settings, normalised_table.rows);
-    run_targets(run, combination, targets, workers);
+    run_targets_in_order(targets, workers, [&](int target, target_workspace& workspace) {
+        const target_request request{pool.rows.row(target).data(), target, true, true, false};
+        target_result result;
+        compute_target(run, pool, request, workspace, result);
+        return leave_one_out_output(run, folder, result);
+    });
 }
 
 void run_stages(int workers) {
     run_context run;
-    run.settings = read_run_settings();
-    console_write(run_settings_report(run.settings));
-    check_run_settings(run.settings);
-
-    const catchment_tables tables = load_catchment_tables();
-    cross_check_catchments(tables.parameter_table, tables.descriptor_table);
+    run.settings = take_run_settings();
+    const catchment_tables tables = take_catchment_tables();
+    take_cross_check(tables);
     check_target_count(run.settings, tables.descriptor_table.rows);
 
-    const descriptor_settings descriptors = read_descriptor_settings();
+    const descriptor_settings descriptors = take_descriptor_settings();
     const std::vector<combination> combination_list =
         read_combination_list(descriptors.combination_size, tables.descriptor_table.value_count());
     const catchment_table normalised_table = normalise_descriptors(tables.descriptor_table, descriptors.normalisation);
@@ -54,18 +60,13 @@ void run_stages(int workers) {
 }  // namespace
 
 int run_vyber_donoru(int workers) {
-    try {
-        run_stages(workers);
-    } catch (const run_stop& stop) {
-        console_write(stop.message);
-        console_flush();
-        if (stop.pause) pause_for_key();
-        return 1;
-    } catch (const std::bad_alloc&) {
-        console_write(stop_message::out_of_memory);
-        console_flush();
-        return 1;
-    }
+    const int status = run_until_stop(
+        [&] {
+            run_stages(workers);
+            return 0;
+        },
+        {stdout, pause_for_key});
+    if (status != 0) return status;
     // A console log lost on a full disk must not pass for a normal end; the
     // message can only go to the error stream.
     if (!console_flush()) {

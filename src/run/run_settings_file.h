@@ -1,17 +1,15 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "common/run_settings.h"
 
 // settings/settings_clus.txt: nine values separated by any white space, in the
-// order of run_settings; whatever follows the ninth is not read.
+// order of run_settings; whatever follows the ninth is not read. A value that
+// is missing or not valid stops the run at once: no later value may slide into
+// its place.
 run_settings read_run_settings();
 run_settings parse_run_settings(std::string_view text);
-
-// The console report printed right after the settings are read.
-std::string run_settings_report(const run_settings& settings);
 
 // Stops the run for codes the run cannot act on; called after the report.
 void check_run_settings(const run_settings& settings);

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/console.h"
+
 namespace {
 
 // The targets computed ahead of the commit wait in a ring of slots, so memory
@@ -29,7 +31,7 @@ struct pipeline {
     bool stopping = false;  // a commit failed: take no further target
 };
 
-void worker(pipeline& shared, const run_context& run, const combination_context& combination, int targets) {
+void worker(pipeline& shared, const target_producer& produce, int targets) {
     target_workspace workspace;
     const int slot_count = static_cast<int>(shared.slots.size());
     for (;;) {
@@ -42,7 +44,7 @@ void worker(pipeline& shared, const run_context& run, const combination_context&
         }
         pipeline::slot result;
         try {
-            result.output = run_target_pass(run, combination, target, workspace);
+            result.output = produce(target, workspace);
         } catch (...) {
             result.failure = std::current_exception();
         }
@@ -77,17 +79,21 @@ void commit_in_order(pipeline& shared, int targets) {
 
 }  // namespace
 
-void run_targets(const run_context& run, const combination_context& combination, int targets, int workers) {
+void commit_target_output(const target_output& output) {
+    console_write(output.console);
+    for (const result_text& file : output.files) write_result_file(file.path, file.bytes, file.mode);
+}
+
+void run_targets_in_order(int targets, int workers, const target_producer& produce) {
     if (workers <= 1 || targets <= 1) {
         target_workspace workspace;
-        for (int target = 0; target < targets; ++target)
-            commit_target_output(run_target_pass(run, combination, target, workspace));
+        for (int target = 0; target < targets; ++target) commit_target_output(produce(target, workspace));
         return;
     }
     pipeline shared(4 * workers);
     std::vector<std::jthread> threads;
     for (int w = 0; w < workers; ++w)
-        threads.emplace_back([&] { worker(shared, run, combination, targets); });
+        threads.emplace_back([&] { worker(shared, produce, targets); });
     try {
         commit_in_order(shared, targets);
     } catch (...) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -14,21 +14,27 @@ struct parameter_lookup {
     std::unordered_map<double, int> row_of_id;
 
     const_catchment_row row(double id) const { return parameter_table->row(row_of_id.at(id)); }
+    int parameter_count() const { return parameter_table->value_count(); }
 };
 parameter_lookup make_parameter_lookup(const catchment_table& parameter_table);
 
-// What the transfer yields for one target: the weighted-parameters file and
-// the target's line of the deviation file.
-struct transfer_texts {
-    std::string weighted_parameters_file;
-    std::string deviation_line;
-};
-
 // Inverse-distance weighted mean of the donors' parameters,
 //   weighted_h = sum (1/d_i) p(i,h) / sum (1/d_i)   over the donors i in order,
-// and the absolute percentage deviation of each from the target's own
-// parameter, |weighted / own * 100 - 100|. A donor at distance exactly 0 is
+// into `weighted` (one value per parameter). A donor at distance exactly 0 is
 // given 1e-12 instead, in its record too. With no donors every weighted value
 // is 0/0, a NaN.
-transfer_texts transfer_parameters(const parameter_lookup& parameters, double target_id,
-                                   std::vector<screening_record>& donor_list);
+void weighted_mean(const parameter_lookup& parameters, std::vector<screening_record>& donors,
+                   std::vector<double>& weighted);
+
+// The absolute percentage deviation of each weighted parameter from the
+// calibrated one, |weighted / own * 100 - 100|, into `deviations`.
+void parameter_deviations(std::span<const double> weighted, std::span<const double> own,
+                          std::vector<double>& deviations);
+
+// Both for a target of the parameter table.
+struct transferred_parameters {
+    std::vector<double> weighted;
+    std::vector<double> deviations;
+};
+transferred_parameters transfer_parameters(const parameter_lookup& parameters, double target_id,
+                                           std::vector<screening_record>& donors);

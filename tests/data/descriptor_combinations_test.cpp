@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "common/run_stop.h"
+#include "report/console_lines.h"
 
 namespace {
 
 TEST(DescriptorSettings, TwoWholeNumbersWhateverTheWhiteSpace) {
     const descriptor_settings s = parse_descriptor_settings("\n 3\r\n\t6 anything after\n");
     EXPECT_EQ(s.combination_size, 3);
-    EXPECT_EQ(s.normalisation, 6);
+    EXPECT_EQ(s.normalisation, normalisation_code::z_score);
 }
 
 TEST(CombinationList, OneCombinationPerNonBlankLine) {
@@ -78,11 +79,11 @@ TEST(TargetSplit, GaugedRowsAreTheOthersInTableOrder) {
 
 TEST(TargetSplit, NumberOfTargetsFollowsTheScope) {
     run_settings all;
-    all.scope = 1;
+    all.scope = scope_code::all;
     all.target_count = 2;
     EXPECT_EQ(number_of_targets(all, 5), 5);
     run_settings first;
-    first.scope = 2;
+    first.scope = scope_code::first;
     for (const auto& [count, targets] : {std::pair{2, 2}, std::pair{5, 5}, std::pair{0, 0}, std::pair{-3, 0}}) {
         first.target_count = count;
         EXPECT_EQ(number_of_targets(first, 5), targets);

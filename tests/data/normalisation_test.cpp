@@ -59,7 +59,7 @@ TEST(Normalisation, EachCodeOnSmallLargeNegativeConstantAndGappedColumns) {
              {nan, nan, nan}}},
     };
     for (const auto& c : cases) {
-        const catchment_table normalised = normalise_descriptors(sample(), c.code);
+        const catchment_table normalised = normalise_descriptors(sample(), static_cast<normalisation_code>(c.code));
         for (int r = 0; r < 3; ++r) EXPECT_EQ(normalised.id(r), 7 + r);
         for (int column = 1; column <= 5; ++column) expect_column(normalised, column, c.columns[column - 1], c.code);
     }
@@ -68,9 +68,9 @@ TEST(Normalisation, EachCodeOnSmallLargeNegativeConstantAndGappedColumns) {
 TEST(Normalisation, SingleCatchment) {
     catchment_table table(1, 3);
     table.cells = {1, 50, 200000};
-    const catchment_table standardised = normalise_descriptors(table, 6);
+    const catchment_table standardised = normalise_descriptors(table, normalisation_code::z_score);
     EXPECT_EQ(standardised.cells, (std::vector<double>{1, 0, 0}));
-    const catchment_table ranged = normalise_descriptors(table, 4);
+    const catchment_table ranged = normalise_descriptors(table, normalisation_code::min_max);
     EXPECT_TRUE(std::isnan(ranged.cells[1]));
     EXPECT_TRUE(std::isnan(ranged.cells[2]));
 }

@@ -1,4 +1,5 @@
 #include "donors/distance.h"
+#include "report/console_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,9 @@ namespace {
 
 run_settings metric_settings(int metric, double p = 2.0, int root_mode = 1) {
     run_settings settings;
-    settings.metric = metric;
+    settings.metric = static_cast<metric_code>(metric);
     settings.minkowski_p = p;
-    settings.root_mode = root_mode;
+    settings.root_mode = static_cast<root_mode_code>(root_mode);
     return settings;
 }
 
@@ -75,15 +76,15 @@ TEST(Distance, CanberraTermOfTwoZerosAddsNothing) {
 // 10^7 (squared Minkowski distances of raw descriptors) are found, and with no
 // gauged catchment the minimum is inf.
 TEST(CandidateSearch, MinimumStartsFromInfinity) {
-    const std::vector<distance_entry> large = {{1, 4.0e7}, {2, 2.5e7}, {3, 2.5e7}, {4, nan}};
+    const std::vector<double> large = {4.0e7, 2.5e7, 2.5e7, nan};
     const double minimum = minimum_distance(large);
     EXPECT_EQ(minimum, 2.5e7);
     EXPECT_EQ(select_candidates(large, 1.0, minimum), (std::vector<int>{1, 2}));
     EXPECT_EQ(candidate_search_report(minimum, 2),
               "minimalni vzdalenost: 25000000.000000\npocet minimalnich vzdalenoti: 2\n");
 
-    const std::vector<distance_entry> without_minimum[] = {{}, {{1, nan}, {2, nan}}};
-    for (const std::vector<distance_entry>& list : without_minimum) {
+    const std::vector<double> without_minimum[] = {{}, {nan, nan}};
+    for (const std::vector<double>& list : without_minimum) {
         const double none = minimum_distance(list);
         EXPECT_EQ(none, inf);
         EXPECT_TRUE(select_candidates(list, 1.5, none).empty());
@@ -95,7 +96,7 @@ TEST(CandidateSearch, MinimumStartsFromInfinity) {
 // limit itself included, ties together, a NaN distance never; with a minimum
 // of 0 only the catchments at 0.
 TEST(CandidateSearch, CandidatesLieWithinTheFactorOfTheMinimum) {
-    const std::vector<distance_entry> list = {{11, 3.0}, {12, 1.0}, {13, nan}, {14, 1.0}, {15, 1.5}};
+    const std::vector<double> list = {3.0, 1.0, nan, 1.0, 1.5};
     ASSERT_EQ(minimum_distance(list), 1.0);
     const struct {
         double x_multiple;
@@ -105,7 +106,7 @@ TEST(CandidateSearch, CandidatesLieWithinTheFactorOfTheMinimum) {
     };
     for (const auto& c : cases) EXPECT_EQ(select_candidates(list, c.x_multiple, 1.0), c.candidates) << c.x_multiple;
 
-    const std::vector<distance_entry> with_zero = {{1, 1e-300}, {2, 0.0}, {3, 0.0}};
+    const std::vector<double> with_zero = {1e-300, 0.0, 0.0};
     ASSERT_EQ(minimum_distance(with_zero), 0.0);
     EXPECT_EQ(select_candidates(with_zero, 1e6, 0.0), (std::vector<int>{1, 2}));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "donors/andrews_curves.h"
+#include "donors/candidate_search.h"
 #include "donors/distance.h"
 #include "data/descriptor_combinations.h"
 #include "donors/screening.h"
@@ -46,9 +47,9 @@ TEST(LiteralEvaluation, MinkowskiDistances) {
     for (const double p : {2.0, 1.0, 3.0, 0.5, 1.5}) {
         for (const int root_mode : {1, 2}) {
             run_settings settings;
-            settings.metric = 1;
+            settings.metric = metric_code::minkowski;
             settings.minkowski_p = p;
-            settings.root_mode = root_mode;
+            settings.root_mode = static_cast<root_mode_code>(root_mode);
             for (int i = 0; i < 20000; ++i) {
                 const int n = 1 + static_cast<int>(generator() % 8);
                 const double scale = i % 3 == 0 ? 1e5 : 1.0;
@@ -141,14 +142,15 @@ namespace {
 
 // The smallest distance, the candidates and their distances of whole gauged
 // sets, against the literal distances of every pair: far catchments may be
-// skipped, but nothing that is printed or used may move.
+// skipped, but nothing that is printed or used may move. Targets are rows of
+// the set (left out of their own gauged set) or catchments from outside it.
 TEST(LiteralEvaluation, MinimumAndCandidatesOfWholeGaugedSets) {
     std::mt19937_64 generator(13);
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (int trial = 0; trial < 3000; ++trial) {
         const int n = 1 + trial % 6;
-        const int rows = 2 + static_cast<int>(generator() % 60);
+        const int rows = trial % 10 == 0 ? 200 + static_cast<int>(generator() % 500) : 2 + static_cast<int>(generator() % 60);
         catchment_table table(rows, n + 1);
         std::normal_distribution<double> value(0.0, trial % 4 == 0 ? 1e5 : 1.0);
         for (int r = 0; r < rows; ++r) {
@@ -161,39 +163,47 @@ TEST(LiteralEvaluation, MinimumAndCandidatesOfWholeGaugedSets) {
         if (trial % 7 == 0) table.row(rows / 3)[n] = 1e200;
         if (trial % 11 == 0) table.row(rows / 4)[1] = table.row(0)[1] + 1e-170;
         run_settings settings;
-        settings.metric = 1;
+        settings.metric = metric_code::minkowski;
         settings.minkowski_p = 2.0;
-        settings.root_mode = 1 + trial % 2;
+        settings.root_mode = static_cast<root_mode_code>(1 + trial % 2);
         const double multiples[] = {1.0, 1.3, 2.0, 4.0, 0.0, 0.5, inf, nan, -1.0};
         settings.x_multiple = multiples[trial % 9];
 
-        const int target = static_cast<int>(generator() % rows);
+        const bool outside = trial % 13 == 0;
+        const int target = outside ? -1 : static_cast<int>(generator() % rows);
+        std::vector<double> outside_row = {0.0};
+        for (int w = 1; w <= n; ++w) outside_row.push_back(trial % 26 == 0 ? table.row(1)[w] : value(generator));
+        const double* target_row = outside ? outside_row.data() : table.row(target).data();
         const target_split split{&table, target};
-        std::vector<distance_entry> distance_list;
-        compute_distances(split, settings, distance_list);
-        const double minimum = minimum_distance(distance_list);
-        const std::vector<int> candidates = select_candidates(distance_list, settings.x_multiple, minimum);
+        const euclidean_index index = make_euclidean_index(table);
+        candidate_scratch scratch;
+        candidate_list found;
+        find_candidates(settings, table, index, target_row, target, scratch, found);
+        const double minimum = found.minimum;
+        std::vector<int> candidates;
+        for (const int row : found.rows) candidates.push_back(target < 0 || row < target ? row : row - 1);
 
-        std::vector<distance_entry> literal_list;
+        std::vector<double> literal_ids, literal_distances;
         for (int i = 0; i < split.gauged_count(); ++i) {
-            const double* a = split.target_row().data();
+            const double* a = target_row;
             const double* b = split.gauged_row(i).data();
             double sum = 0.0;
             for (int w = 1; w <= n; ++w) sum += library_pow(std::fabs(a[w] - b[w]), 2.0);
-            literal_list.push_back({b[0], settings.root_mode == 1 ? library_pow(sum, 0.5) : sum});
+            literal_ids.push_back(b[0]);
+            literal_distances.push_back(settings.root_mode == root_mode_code::root ? library_pow(sum, 0.5) : sum);
         }
         double literal_minimum = inf;
-        for (const distance_entry& entry : literal_list)
-            if (literal_minimum > entry.distance) literal_minimum = entry.distance;
+        for (const double distance : literal_distances)
+            if (literal_minimum > distance) literal_minimum = distance;
         std::vector<int> literal_candidates;
         for (int i = 0; i < split.gauged_count(); ++i)
-            if (settings.x_multiple * literal_minimum >= literal_list[i].distance) literal_candidates.push_back(i);
+            if (settings.x_multiple * literal_minimum >= literal_distances[i]) literal_candidates.push_back(i);
 
         expect_same_bits(minimum, literal_minimum, "minimum");
         ASSERT_EQ(candidates, literal_candidates) << "trial " << trial;
-        for (const int i : candidates) {
-            EXPECT_EQ(distance_list[i].id, literal_list[i].id);
-            expect_same_bits(distance_list[i].distance, literal_list[i].distance, "candidate distance");
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            EXPECT_EQ(table.id(found.rows[k]), literal_ids[candidates[k]]);
+            expect_same_bits(found.distances[k], literal_distances[candidates[k]], "candidate distance");
         }
     }
 }

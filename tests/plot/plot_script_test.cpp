@@ -1,4 +1,5 @@
 #include "plot/plot_script.h"
+#include "vocabulary/paths.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ replot 'C:\donor_select\output_data\output_data_3\data_pro_andy_CE_105.txt' u 1:
 )"},
     };
     for (const auto& c : cases) {
-        const std::string script = plot_script_text("CE", 3, 105.0, c.donors);
+        const std::string script = plot_script_text("CE", folder_paths::combination_folder(3), 105.0, c.donors);
         EXPECT_EQ(script, head + c.plots + tail) << c.donors << " donors";
         EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), c.donors == 0 ? 13 : 13 + c.donors) << c.donors;
     }

@@ -1,5 +1,7 @@
 #include "transfer/weighted_parameters.h"
 
+#include "report/target_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -61,12 +63,12 @@ TEST_P(Transfer, WritesWeightedParametersAndDeviations) {
     const parameter_lookup lookup = make_parameter_lookup(table);
     std::vector<screening_record> donors = c.donors;
 
-    const transfer_texts texts = transfer_parameters(lookup, 12.0, donors);
-    EXPECT_EQ(texts.weighted_parameters_file,
+    const transferred_parameters transferred = transfer_parameters(lookup, 12.0, donors);
+    EXPECT_EQ(weighted_parameters_text(lookup.row(12.0).subspan(1), transferred.weighted),
               "optimalni hodnoty parametru modelu pro toto nepozorovane povodi\n" + c.own_line +
                   "\nhodnoty parametru modelu vypoctene jako vazeny prumer pro toto nepozorovane povodi\n" +
                   c.weighted_line + "\n");
-    EXPECT_EQ(texts.deviation_line, c.deviation_line);
+    EXPECT_EQ(deviation_line(12.0, transferred.deviations), c.deviation_line);
     std::vector<double> distances;
     for (const screening_record& donor : donors) distances.push_back(donor.distance);
     EXPECT_EQ(distances, c.distances_after);

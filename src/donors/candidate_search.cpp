@@ -1,0 +1,93 @@
+#include "donors/candidate_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "donors/distance.h"
+#include "vocabulary/codes.h"
+
+bool is_euclidean(const run_settings& settings) {
+    return settings.metric == metric_code::minkowski && settings.minkowski_p == 2.0;
+}
+
+namespace {
+
+// Every row of the pool but the excluded one, measured by the run's metric.
+void scan_all(const run_settings& settings, const catchment_table& pool, const double* target_row, int excluded,
+              candidate_scratch& scratch, candidate_list& candidates) {
+    const int n = pool.width - 1;
+    const metric_row* metric = find_metric(settings.metric);
+    const metric_options options = metric_options_of(settings);
+    const int before = excluded < 0 ? pool.rows : excluded;
+    const int after = excluded < 0 ? 0 : pool.rows - excluded - 1;
+    scratch.distances.resize(static_cast<std::size_t>(before + after));
+    metric->scan(target_row, pool.cells.data(), before, pool.width, n, options, scratch.distances.data());
+    if (after > 0)
+        metric->scan(target_row, pool.row(excluded + 1).data(), after, pool.width, n, options,
+                     scratch.distances.data() + before);
+
+    candidates.minimum = minimum_distance(scratch.distances);
+    const double limit = settings.x_multiple * candidates.minimum;
+    for (int i = 0; i < before + after; ++i) {
+        const double distance = scratch.distances[static_cast<std::size_t>(i)];
+        if (limit >= distance) {
+            candidates.rows.push_back(i < before ? i : i + 1);
+            candidates.distances.push_back(distance);
+        }
+    }
+}
+
+// The Euclidean candidates through the index. The bound on the plain sums is
+// that of a whole scan: a squared distance differs from its plain sum by less
+// than (2n + 3) units of 2^-53 of itself (a square is within 0.54 ulp of its
+// true value either way, each addition of non-negative terms within half an
+// ulp), so a row whose plain sum exceeds max(x_multiple, 1) (squared with the
+// root) times the smallest plain sum, widened by far more than those errors
+// and those of the root, lies beyond the candidate limit. Sums below 2^-900,
+// where relative error bounds fail, are measured whatever the bound.
+bool search_index(const run_settings& settings, const catchment_table& pool, const euclidean_index& index,
+                  const double* target_row, int excluded, candidate_scratch& scratch, candidate_list& candidates) {
+    const int n = pool.width - 1;
+    if (index.empty() || !std::isfinite(settings.x_multiple)) return false;
+    for (int w = 1; w <= n; ++w)
+        if (!std::isfinite(target_row[w])) return false;
+    const double smallest = smallest_plain_sum(index, target_row + 1, excluded);
+    if (!(smallest <= 0x1p+800)) return false;
+
+    double factor = settings.x_multiple > 1.0 ? settings.x_multiple : 1.0;
+    if (settings.root_mode == root_mode_code::root) factor *= factor;
+    const double widening = 1.0 + 4.0 * (4.0 * n + 8.0) * 0x1p-53;
+    const double bound = std::max(factor * smallest * widening, 0x1p-900);
+    if (!(bound <= std::numeric_limits<double>::max())) return false;
+
+    scratch.rows.clear();
+    rows_within(index, target_row + 1, bound, excluded, scratch.rows);
+    std::sort(scratch.rows.begin(), scratch.rows.end());
+    scratch.distances.resize(scratch.rows.size());
+    const metric_options options = metric_options_of(settings);
+    for (std::size_t i = 0; i < scratch.rows.size(); ++i)
+        scratch.distances[i] = minkowski_distance(target_row, pool.row(scratch.rows[i]).data(), n, options);
+
+    candidates.minimum = minimum_distance(scratch.distances);
+    const double limit = settings.x_multiple * candidates.minimum;
+    for (std::size_t i = 0; i < scratch.rows.size(); ++i)
+        if (limit >= scratch.distances[i]) {
+            candidates.rows.push_back(scratch.rows[i]);
+            candidates.distances.push_back(scratch.distances[i]);
+        }
+    return true;
+}
+
+}  // namespace
+
+void find_candidates(const run_settings& settings, const catchment_table& pool, const euclidean_index& index,
+                     const double* target_row, int excluded, candidate_scratch& scratch, candidate_list& candidates) {
+    candidates.rows.clear();
+    candidates.distances.clear();
+    if (is_euclidean(settings) && search_index(settings, pool, index, target_row, excluded, scratch, candidates))
+        return;
+    candidates.rows.clear();
+    candidates.distances.clear();
+    scan_all(settings, pool, target_row, excluded, scratch, candidates);
+}

@@ -1,0 +1,78 @@
+#include "engine/target_pass.h"
+
+#include <cmath>
+
+void compute_target(const run_context& run, const donor_pool& pool, const target_request& target,
+                    target_workspace& workspace, target_result& result) {
+    result.id = target.row[0];
+    result.candidates.clear();
+    result.donors.clear();
+    result.transfer_records.clear();
+    result.parameters.clear();
+    result.deviations.clear();
+    result.curves.clear();
+    result.screened = false;
+    result.source = parameter_source::none;
+
+    candidate_list& found = workspace.found;
+    find_candidates(run.settings, pool.rows, pool.index, target.row, target.pool_row, workspace.scratch, found);
+    result.minimum_distance = found.minimum;
+    for (std::size_t j = 0; j < found.rows.size(); ++j)
+        result.candidates.push_back({pool.rows.id(found.rows[j]), found.distances[j], std::nan("")});
+
+    const method_code method = run.settings.method;
+    if (find_method(method) == nullptr) return;
+    result.screened = true;
+
+    // The raw curves of the target and the candidates, from the pool where it
+    // holds them, else computed straight into the table, where the scaling
+    // then works in place.
+    andrews_table& table = workspace.scaled;
+    const std::size_t curve_count = 1 + found.rows.size();
+    if (table.values.size() < curve_count * curve_stride) table.values.resize(curve_count * curve_stride);
+    workspace.raw_curves.clear();
+    workspace.extremes.clear();
+    const auto add_curve = [&](const double* row, int pool_row) {
+        if (pool.has_curves() && pool_row >= 0) {
+            workspace.raw_curves.push_back(pool.curve(pool_row));
+            workspace.extremes.push_back(pool.extremes[static_cast<std::size_t>(pool_row)]);
+            return;
+        }
+        double* curve = table.curve(static_cast<int>(workspace.raw_curves.size()));
+        raw_curve(run.basis, row, curve);
+        workspace.raw_curves.push_back(curve);
+        workspace.extremes.push_back(extremes_of(curve));
+    };
+    add_curve(target.row, target.pool_row);
+    for (const int row : found.rows) add_curve(pool.rows.row(row).data(), row);
+    scale_curves(workspace.raw_curves, workspace.extremes, table);
+
+    workspace.candidate_ids.clear();
+    for (const screening_record& candidate : result.candidates) workspace.candidate_ids.push_back(candidate.id);
+    result.candidates.clear();
+    screen_candidates(table, workspace.candidate_ids, found.distances, method, result.candidates);
+    const double limit = method == method_code::md ? run.settings.deviation_limit : run.settings.ce_limit;
+    for (int j = 0; j < result.candidate_count(); ++j)
+        if (is_donor(method, result.candidates[static_cast<std::size_t>(j)].score, limit)) result.donors.push_back(j);
+
+    if (!result.donors.empty()) {
+        result.source = parameter_source::donors;
+        for (const int j : result.donors) result.transfer_records.push_back(result.candidates[static_cast<std::size_t>(j)]);
+    } else if (target.fallback_to_candidates && !result.candidates.empty()) {
+        result.source = parameter_source::candidates;
+        result.transfer_records = result.candidates;
+    }
+    weighted_mean(run.parameters, result.transfer_records, result.parameters);
+    if (target.deviations)
+        parameter_deviations(result.parameters, run.parameters.row(result.id).subspan(1), result.deviations);
+
+    if (target.curves) {
+        result.curves.reserve(static_cast<std::size_t>(1 + result.donor_count()) * curve_points);
+        const double* scaled_target = table.curve(0);
+        result.curves.insert(result.curves.end(), scaled_target, scaled_target + curve_points);
+        for (const int j : result.donors) {
+            const double* donor = table.curve(j + 1);
+            result.curves.insert(result.curves.end(), donor, donor + curve_points);
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "donors/andrews_curves.h"
+#include "donors/candidate_search.h"
+#include "donors/screening.h"
+#include "engine/donor_pool.h"
+
+// The road of one target, as data: its candidates among the pool, their
+// Andrews curves and screening, and the parameters transferred from its donors.
+// Nothing here forms text; each tool's writer does.
+
+// One target. Leave-one-out takes a row of the pool itself (pool_row, which
+// is then never its own donor); a catchment outside the pool has pool_row -1.
+struct target_request {
+    const double* row = nullptr;  // its ID, then its values in the combination's columns
+    int pool_row = -1;
+    bool deviations = false;      // compare with its calibrated parameters (by its ID)
+    bool curves = false;          // keep the scaled curves of the target and the donors
+    bool fallback_to_candidates = false;  // no donor: transfer from every candidate instead
+};
+
+// Where the transferred parameters come from.
+enum class parameter_source { donors, candidates, none };
+
+struct target_result {
+    double id = 0.0;
+    double minimum_distance = 0.0;
+    // Every candidate in pool order: ID, distance and, once screened, score.
+    std::vector<screening_record> candidates;
+    bool screened = false;  // false when the method is none: nothing below is set
+    std::vector<int> donors;  // positions among the candidates, in order
+    parameter_source source = parameter_source::none;
+    // The records the parameters were transferred from (the donors, or the
+    // candidates when falling back), a distance of 0 given as 1e-12.
+    std::vector<screening_record> transfer_records;
+    std::vector<double> parameters;  // per parameter; NaN without donors
+    std::vector<double> deviations;  // per parameter, when asked for
+    // When asked for: the target's scaled curve, then each donor's, curve_points apiece.
+    std::vector<double> curves;
+
+    int candidate_count() const { return static_cast<int>(candidates.size()); }
+    int donor_count() const { return static_cast<int>(donors.size()); }
+};
+
+// Scratch space of one worker, reused from target to target.
+struct target_workspace {
+    candidate_scratch scratch;
+    candidate_list found;
+    std::vector<const double*> raw_curves;
+    std::vector<curve_extremes> extremes;
+    andrews_table scaled;
+    std::vector<double> candidate_ids;
+    std::vector<double> candidate_distances;
+};
+
+// Computes the target's pass into `result` (its vectors reused).
+void compute_target(const run_context& run, const donor_pool& pool, const target_request& target,
+                    target_workspace& workspace, target_result& result);

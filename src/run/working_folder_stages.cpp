@@ -1,0 +1,38 @@
+#include "run/working_folder_stages.h"
+
+#include "common/console.h"
+#include "data/catchment_table_file.h"
+#include "data/cross_check.h"
+#include "report/console_lines.h"
+#include "run/run_settings_file.h"
+#include "vocabulary/paths.h"
+
+run_settings take_run_settings() {
+    const run_settings settings = read_run_settings();
+    console_write(run_settings_report(settings));
+    check_run_settings(settings);
+    return settings;
+}
+
+catchment_tables take_catchment_tables() {
+    catchment_tables tables;
+    tables.parameter_table = load_catchment_table(folder_paths::parameter_table);
+    console_write(parameter_table_report(tables.parameter_table));
+    tables.descriptor_table = load_catchment_table(folder_paths::descriptor_table);
+    console_write(descriptor_table_report(tables.descriptor_table));
+    return tables;
+}
+
+void take_cross_check(const catchment_tables& tables) {
+    const cross_check_result check = cross_check_catchments(tables.parameter_table, tables.descriptor_table);
+    console_write(row_count_line(check.rows));
+    for (const catchment_fault& fault : check.faults) append_error_log(error_log_line(fault));
+    error_log_gate();
+}
+
+descriptor_settings take_descriptor_settings() {
+    const descriptor_settings settings = read_descriptor_settings();
+    console_write(descriptor_settings_line(settings));
+    check_descriptor_settings(settings);
+    return settings;
+}

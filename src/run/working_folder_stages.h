@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/catchment_table.h"
+#include "common/run_settings.h"
+#include "data/descriptor_combinations.h"
+
+// The stages with which every tool takes in its working folder, in the order
+// of a run, each printing its console lines (through console_write) and
+// stopping the run at its first fault.
+
+// settings/settings_clus.txt: read, reported, then checked.
+run_settings take_run_settings();
+
+// The two catchment tables, each read and checked whole before its two lines.
+struct catchment_tables {
+    catchment_table parameter_table;   // parameter_rows x (parameter_count + 1)
+    catchment_table descriptor_table;  // descriptor_rows x (descriptor_count + 1)
+};
+catchment_tables take_catchment_tables();
+
+// The cross-check of the two tables: its line, the error log, then the gate.
+void take_cross_check(const catchment_tables& tables);
+
+// settings/settings_deskriptory.txt: read, its line, then checked.
+descriptor_settings take_descriptor_settings();

@@ -1,0 +1,73 @@
+#include "vocabulary/paths.h"
+
+#include <filesystem>
+
+#include "common/stop_messages.h"
+
+namespace folder_paths {
+
+const input_path run_settings = {"settings/settings_clus.txt", "settings_clus.txt", stop_message::settings_not_found};
+const input_path descriptor_settings = {"settings/settings_deskriptory.txt", "settings_deskriptory.txt",
+                                        stop_message::descriptor_settings_not_found};
+const input_path combination_list = {"settings/kombinace_deskriptoru.txt", "kombinace_deskriptoru.txt",
+                                     stop_message::combinations_not_found};
+const input_path parameter_table = {"input_data/parametry_modelu.txt", "parametry_modelu.txt",
+                                    stop_message::parameters_not_found};
+const input_path descriptor_table = {"input_data/nenorm_deskriptory_povodi.txt", "nenorm_deskriptory_povodi.txt",
+                                     stop_message::descriptors_not_found};
+const input_path ungauged_descriptor_table = {"input_data/nenorm_deskriptory_nepozorovanych_povodi.txt",
+                                              "nenorm_deskriptory_nepozorovanych_povodi.txt",
+                                              stop_message::ungauged_descriptors_not_found};
+
+std::string combination_folder(int combination_number) {
+    return std::string(output_folder) + "/output_data_" + std::to_string(combination_number);
+}
+
+std::string donor_count_file(const std::string& folder, const std::string& tag) {
+    return folder + "/pocet_povodi_" + tag + ".txt";
+}
+std::string deviation_file(const std::string& folder, const std::string& tag) {
+    return folder + "/odchylky_pro_vsechna_ungage_povodi_" + tag + ".txt";
+}
+std::string distance_file(const std::string& folder, const std::string& tag, const std::string& id) {
+    return folder + "/distance_" + tag + "_" + id + ".txt";
+}
+std::string curve_data_file(const std::string& folder, const std::string& tag, const std::string& id) {
+    return folder + "/data_pro_andy_" + tag + "_" + id + ".txt";
+}
+std::string weighted_parameters_file(const std::string& folder, const std::string& tag, const std::string& id) {
+    return folder + "/" + id + "_vazene_parametry_" + tag + ".txt";
+}
+std::string plot_script_file(const std::string& folder, const std::string& tag, const std::string& id) {
+    return folder + "/" + id + "_AND_krivky_graf_" + tag + ".GNU";
+}
+std::string plot_postscript_name(const std::string& tag, const std::string& id) {
+    return id + "_AND_krivky_graf_" + tag + ".ps";
+}
+std::string windows_curve_data_path(const std::string& folder, const std::string& tag, const std::string& id) {
+    std::string path = "C:\\donor_select\\" + curve_data_file(folder, tag, id);
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+std::string evaluation_table(const std::string& tag) { return std::string(output_folder) + "/vyhodnoceni_" + tag + ".txt"; }
+std::string evaluation_page(const std::string& tag) { return std::string(output_folder) + "/vyhodnoceni_" + tag + ".html"; }
+
+std::string transfer_folder(const std::string& tag, int combination_number) {
+    return std::string(output_folder) + "/prenos_" + tag + "_kombinace_" + std::to_string(combination_number);
+}
+std::string transferred_parameters_file(const std::string& folder, const std::string& tag) {
+    return folder + "/parametry_nepozorovanych_povodi_" + tag + ".txt";
+}
+std::string parameter_ranges_file(const std::string& folder, const std::string& tag) {
+    return folder + "/rozpeti_parametru_" + tag + ".txt";
+}
+
+std::string search_folder(const std::string& tag) { return std::string(output_folder) + "/hledani_" + tag; }
+
+std::string path_in_folder(const std::string& working_folder, const std::string& relative) {
+    return working_folder == "." ? relative : (std::filesystem::path(working_folder) / relative).string();
+}
+
+}  // namespace folder_paths

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+// Every path of the working folder, spelled once. Paths are relative to the
+// working folder, with '/' between folder names.
+
+// An input file: its path, the name by which messages call it, and the stop
+// message of a run when it is missing.
+struct input_path {
+    const char* path;
+    const char* name;
+    const char* missing_message;
+};
+
+namespace folder_paths {
+
+extern const input_path run_settings;          // settings/settings_clus.txt
+extern const input_path descriptor_settings;   // settings/settings_deskriptory.txt
+extern const input_path combination_list;      // settings/kombinace_deskriptoru.txt
+extern const input_path parameter_table;       // input_data/parametry_modelu.txt
+extern const input_path descriptor_table;      // input_data/nenorm_deskriptory_povodi.txt
+extern const input_path ungauged_descriptor_table;  // input_data/nenorm_deskriptory_nepozorovanych_povodi.txt
+
+inline constexpr char error_log_folder[] = "errors";
+inline constexpr char error_log[] = "errors/chybove_hlaseni.txt";
+inline constexpr char output_folder[] = "output_data";
+
+// output_data/output_data_<number>: the results of one combination.
+std::string combination_folder(int combination_number);
+
+// The per-target result files of a method (tag "MD" or "CE") in a results
+// folder; id is the target's ID as the names write it (no decimals).
+std::string donor_count_file(const std::string& folder, const std::string& tag);
+std::string deviation_file(const std::string& folder, const std::string& tag);
+std::string distance_file(const std::string& folder, const std::string& tag, const std::string& id);
+std::string curve_data_file(const std::string& folder, const std::string& tag, const std::string& id);
+std::string weighted_parameters_file(const std::string& folder, const std::string& tag, const std::string& id);
+std::string plot_script_file(const std::string& folder, const std::string& tag, const std::string& id);
+// The names inside a plot script: its PostScript file (no folder), and a data
+// file of the results folder as the tool's Windows users reach it, under
+// C:\donor_select.
+std::string plot_postscript_name(const std::string& tag, const std::string& id);
+std::string windows_curve_data_path(const std::string& folder, const std::string& tag, const std::string& id);
+
+// The evaluation of the combinations, beside the combination folders.
+std::string evaluation_table(const std::string& tag);  // output_data/vyhodnoceni_<tag>.txt
+std::string evaluation_page(const std::string& tag);   // output_data/vyhodnoceni_<tag>.html
+
+// The transfer to ungauged catchments with combination K, and its tables.
+std::string transfer_folder(const std::string& tag, int combination_number);  // output_data/prenos_<tag>_kombinace_<K>
+std::string transferred_parameters_file(const std::string& folder, const std::string& tag);
+std::string parameter_ranges_file(const std::string& folder, const std::string& tag);
+
+// The descriptor search and its files.
+std::string search_folder(const std::string& tag);  // output_data/hledani_<tag>
+
+// A path within a working folder as a program opens it: the relative path
+// itself when the working folder is the current one.
+std::string path_in_folder(const std::string& working_folder, const std::string& relative);
+
+}  // namespace folder_paths
