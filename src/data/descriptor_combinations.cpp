@@ -29,9 +29,8 @@ combination_lines parse_combination_lines(std::string_view text) {
     combination_lines lines;
     std::vector<std::string_view> tokens;
     for_each_line(text, [&](int line_number, std::string_view line) {
-        if (lines.bad_line != 0) return;
+        if (lines.bad_line != 0 || is_blank_line(line)) return;
         split_fields(line, tokens);
-        if (tokens.empty()) return;
         listed_combination listed{line_number, {}};
         for (const std::string_view token : tokens) {
             int column = 0;

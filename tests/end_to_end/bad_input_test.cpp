@@ -94,6 +94,25 @@ const bad_input cases[] = {
          f.write(combination_file, "1\t2\t\n");
      },
      outcome::as_clean},
+    // Files converted twice (CR CR LF) and listings with form feeds: a line of
+    // only white space of any kind holds no data, in the tables and the
+    // combination list alike.
+    {"LinesOfOnlyVerticalTabFormFeedOrCarriageReturn",
+     [](auto& f) {
+         f.write(parameter_file, "1\t0.5\t10\n\v\n2\t0.7\t20\n\f\n3\t0.9\t30\n");
+         f.write(descriptor_file, "1\t1.0\t2.0\t3.0\r\r\n\r\r\n2\t2.0\t4.0\t1.0\r\n \t\v\f\r\n3\t4.0\t1.0\t2.0\n");
+         f.write(combination_file, "\r\r\n1\t2\n\v\f\n");
+     },
+     outcome::stops,
+     // A CR anywhere but at the line end stays part of its field.
+     report + parameter_lines + "soubor nenorm_deskriptory_povodi.txt, radek 1: '3.0\r' neni cislo\n"},
+    {"BlankLinesOfEveryWhiteSpace",
+     [](auto& f) {
+         f.write(parameter_file, "\v\n1\t0.5\t10\n\f\n2\t0.7\t20\n\r\r\n3\t0.9\t30\n\t\v \f\r\n");
+         f.write(descriptor_file, "1\t1.0\t2.0\t3.0\n\r\r\n2\t2.0\t4.0\t1.0\n\f\f\n3\t4.0\t1.0\t2.0\n\v");
+         f.write(combination_file, "\r\r\n\f\n1\t2\n\v\n");
+     },
+     outcome::as_clean},
     {"DecimalComma", [](auto& f) { f.write(parameter_file, "1\t0,5\t10\n2\t0.7\t20\n3\t0.9\t30\n"); }, outcome::stops,
      report + "soubor parametry_modelu.txt, radek 1: '0,5' neni cislo\n"},
     {"QuotedNumber", [](auto& f) { f.write(parameter_file, "1\t0.5\t10\n2\t\"0.7\"\t20\n3\t0.9\t30\n"); },

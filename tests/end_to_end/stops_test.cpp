@@ -18,7 +18,8 @@ const std::string descriptors = "1\t1.0\t2.0\t3.0\n2\t2.0\t4.0\t1.0\n3\t4.0\t1.0
 const std::string settings_deskriptory = "2 1\n";
 const std::string combinations = "1\t2\n";
 
-// The console lines of that folder, in order, as the rules of a run give them.
+// The console lines of that folder, in order, as the rules of a run give them
+// (README, "What a run does and prints" and "Stops").
 const std::string report =
     "pocitam vsechna povodi\n"
     "typ metriky: 2\t odmocneni ve vypoctu: 1\n"
