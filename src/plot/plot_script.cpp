@@ -6,7 +6,9 @@
 std::string plot_script_text(const std::string& method_tag, const std::string& results_folder, double target_id,
                              int donor_count) {
     const std::string id = fixed_text(target_id, 0);
-    const std::string data = "'" + folder_paths::windows_curve_data_path(results_folder, method_tag, id) + "'";
+    std::string data = "'";
+    data += folder_paths::windows_curve_data_path(results_folder, method_tag, id);
+    data += '\'';
     const std::string target_curve = data + " u 1:2 w steps title 'ungauged catchment' lt -1 lw 2\n";
     std::string script =
         "set grid\n"

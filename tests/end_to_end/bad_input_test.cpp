@@ -78,7 +78,7 @@ const bad_input cases[] = {
          for (const std::string& file : {settings_file, parameter_file, descriptor_file, size_file, combination_file})
              f.write(file, "\xEF\xBB\xBF" + f.read(file));
      },
-     outcome::as_clean},
+     outcome::as_clean, ""},
     {"WindowsLineEndsEverywhere",
      [](auto& f) {
          for (const std::string& file : {settings_file, parameter_file, descriptor_file, size_file, combination_file}) {
@@ -87,13 +87,13 @@ const bad_input cases[] = {
              f.write(file, text);
          }
      },
-     outcome::as_clean},
+     outcome::as_clean, ""},
     {"LineOfOnlyTabsAndTrailingTabs",
      [](auto& f) {
          f.write(parameter_file, "1\t0.5\t10\t\n\t\t\t\n2\t0.7\t20\n3\t0.9\t30\t\n");
          f.write(combination_file, "1\t2\t\n");
      },
-     outcome::as_clean},
+     outcome::as_clean, ""},
     // Files converted twice (CR CR LF) and listings with form feeds: a line of
     // only white space of any kind holds no data, in the tables and the
     // combination list alike.
@@ -112,7 +112,7 @@ const bad_input cases[] = {
          f.write(descriptor_file, "1\t1.0\t2.0\t3.0\n\r\r\n2\t2.0\t4.0\t1.0\n\f\f\n3\t4.0\t1.0\t2.0\n\v");
          f.write(combination_file, "\r\r\n\f\n1\t2\n\v\n");
      },
-     outcome::as_clean},
+     outcome::as_clean, ""},
     {"DecimalComma", [](auto& f) { f.write(parameter_file, "1\t0,5\t10\n2\t0.7\t20\n3\t0.9\t30\n"); }, outcome::stops,
      report + "soubor parametry_modelu.txt, radek 1: '0,5' neni cislo\n"},
     {"QuotedNumber", [](auto& f) { f.write(parameter_file, "1\t0.5\t10\n2\t\"0.7\"\t20\n3\t0.9\t30\n"); },
@@ -196,7 +196,9 @@ TEST_P(BadInput, IsReadAsExpectedOrStopsClearly) {
         case outcome::stops:
             EXPECT_EQ(result.status, 1);
             EXPECT_TRUE(result.console.ends_with(c.message)) << result.console.substr(0, 2000);
-            if (c.message.starts_with("pocitam")) EXPECT_EQ(result.console, c.message);
+            if (c.message.starts_with("pocitam")) {
+                EXPECT_EQ(result.console, c.message);
+            }
             break;
         case outcome::runs:
             EXPECT_EQ(result.status, 0) << result.console.substr(0, 2000);
@@ -206,7 +208,7 @@ TEST_P(BadInput, IsReadAsExpectedOrStopsClearly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInput, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<bad_input>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<bad_input>& param_info) { return param_info.param.name; });
 
 // A console log lost on a full disk does not pass for a normal end.
 TEST(BadOutput, ConsoleOnAFullDiskEndsWithStatusOne) {

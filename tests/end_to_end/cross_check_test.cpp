@@ -104,6 +104,6 @@ TEST_P(CrossCheck, LogsEachMismatchInOrderAndTheGateStopsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, CrossCheck, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<cross_check_case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<cross_check_case>& param_info) { return param_info.param.name; });
 
 }  // namespace

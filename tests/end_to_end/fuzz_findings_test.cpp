@@ -53,6 +53,6 @@ TEST_P(FuzzFinding, RunEndsAsTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzzing, FuzzFinding, testing::ValuesIn(findings),
-                         [](const testing::TestParamInfo<fuzz_finding>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<fuzz_finding>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_P(Stop, PrintsItsMessageLastAndEndsWithStatusOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStop, Stop, testing::ValuesIn(stop_cases),
-                         [](const testing::TestParamInfo<stop_case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<stop_case>& param_info) { return param_info.param.name; });
 
 TEST(Run, ValidSmallFolderEndsWithStatusZeroAndMethodZeroWritesNoResultFile) {
     const working_folder folder;

@@ -51,6 +51,6 @@ TEST_P(Workers, ManyWorkersWriteWhatOneWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ExampleFolder, Workers, testing::ValuesIn(variants),
-                         [](const testing::TestParamInfo<variant>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<variant>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -75,6 +75,6 @@ TEST_P(Transfer, WritesWeightedParametersAndDeviations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Transfer, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<transfer_case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<transfer_case>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -114,6 +114,6 @@ TEST_P(EvaluationError, StopsWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluationError, testing::ValuesIn(error_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_P(EvaluationMethod, ReadsTheFilesOfTheChosenMethod) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluationMethod, testing::ValuesIn(method_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(EvaluationRun, WorkingFolderByOption) {
     working_folder folder;

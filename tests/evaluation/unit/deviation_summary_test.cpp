@@ -50,7 +50,7 @@ TEST_P(EvaluationSummary, HandWorkedStatistics) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluationSummary, testing::ValuesIn(summary_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(EvaluationSummaryEmpty, NoFiniteValueGivesNanStatistics) {
     std::vector<double> none;

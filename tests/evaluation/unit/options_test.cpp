@@ -42,7 +42,7 @@ TEST_P(EvaluationOptions, Accepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluationOptions, testing::ValuesIn(accepted_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct refused_case {
     const char* name;
@@ -80,6 +80,6 @@ TEST_P(EvaluationOptionsRefused, WithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluationOptionsRefused, testing::ValuesIn(refused_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

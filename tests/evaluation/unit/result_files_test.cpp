@@ -113,7 +113,7 @@ TEST_P(EvaluationDeviationFileError, NamesFileAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluationDeviationFileError, testing::ValuesIn(deviation_errors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(EvaluationDeviationFile, ParameterCountIsFixedByTheFirstFileRead) {
     const parameter_count_origin origin{3, 4, "output_data/output_data_2/odchylky_pro_vsechna_ungage_povodi_MD.txt"};
@@ -146,6 +146,6 @@ TEST_P(EvaluationDonorCountFileError, NamesFileAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluationDonorCountFileError, testing::ValuesIn(donor_errors),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
