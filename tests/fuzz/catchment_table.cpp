@@ -22,11 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const catchment_table table = parse_catchment_table(text, "parametry_modelu.txt");
         int non_blank = 0;
-        std::vector<std::string_view> fields;
-        for_each_line(text, [&](int, std::string_view line) {
-            split_fields(line, fields);
-            non_blank += fields.empty() ? 0 : 1;
-        });
+        for_each_line(text, [&](int, std::string_view line) { non_blank += is_blank_line(line) ? 0 : 1; });
         fuzz::require(table.rows == non_blank && table.rows >= 1, "a row per non-blank line");
         fuzz::require(table.width >= 2, "an ID and at least one value");
         fuzz::require(table.cells.size() == static_cast<std::size_t>(table.rows) * static_cast<std::size_t>(table.width),

@@ -9,6 +9,7 @@
 
 #include "common/input_file.h"
 #include "data/descriptor_combinations.h"
+#include "report/console_lines.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -24,11 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const std::vector<combination> list = parse_combination_list(text, combination_size, descriptor_count);
         std::size_t non_blank = 0;
-        std::vector<std::string_view> fields;
-        for_each_line(text, [&](int, std::string_view line) {
-            split_fields(line, fields);
-            non_blank += fields.empty() ? 0 : 1;
-        });
+        for_each_line(text, [&](int, std::string_view line) { non_blank += is_blank_line(line) ? 0 : 1; });
         fuzz::require(list.size() == non_blank, "one combination per non-blank line");
         for (const combination& columns : list) {
             fuzz::require(columns.size() == static_cast<std::size_t>(combination_size), "n columns");

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "report/console_lines.h"
 #include "run/run_settings_file.h"
 
 namespace {
