@@ -12,13 +12,8 @@ using evaluation_error = run_stop;
 // as they lie within the working folder, line numbers count from 1.
 namespace evaluation_message {
 
-// Command line.
-inline constexpr char unknown_option[] = "neznama volba '%s' (napoveda: vyhodnoceni_kombinaci --help)\n";
-inline constexpr char missing_value[] = "volba %s vyzaduje hodnotu (napoveda: vyhodnoceni_kombinaci --help)\n";
-inline constexpr char unexpected_value[] = "volba %s nema hodnotu (napoveda: vyhodnoceni_kombinaci --help)\n";
+// Command line (the rest are those of every tool's command line).
 inline constexpr char unknown_method[] = "neznama metoda '%s': zadejte MD nebo CE\n";
-inline constexpr char extra_argument[] =
-    "nadbytecny argument '%s' (napoveda: vyhodnoceni_kombinaci --help)\n";
 
 // Working folder and its files.
 inline constexpr char folder_missing[] = "pracovni slozka %s neexistuje\n";

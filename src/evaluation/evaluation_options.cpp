@@ -1,8 +1,6 @@
 #include "evaluation/evaluation_options.h"
 
-#include <optional>
-#include <string_view>
-
+#include "common/command_line.h"
 #include "evaluation/evaluation_error.h"
 #include "vocabulary/codes.h"
 
@@ -31,36 +29,16 @@ std::string method_tag_of(const std::string& value) {
 }  // namespace
 
 evaluation_options parse_options(const std::vector<std::string>& arguments) {
+    static constexpr option_spec specs[] = {{"--help", false, "-h"}, {"--metoda", true}, {"--pracovni-slozka", true}};
     evaluation_options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!argument.starts_with("-")) stop_without_pause(evaluation_message::extra_argument, argument.c_str());
-
-        std::string name = argument;
-        std::optional<std::string> attached;
-        if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
-            name = argument.substr(0, equals);
-            attached = argument.substr(equals + 1);
-        }
-        // The value of an option: after '=' or the next argument, which may
-        // not be an option itself.
-        const auto value = [&]() -> std::string {
-            if (attached) return *attached;
-            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
-                stop_without_pause(evaluation_message::missing_value, name.c_str());
-            return arguments[++i];
-        };
-
-        if (name == "--help" || name == "-h") {
-            if (attached) stop_without_pause(evaluation_message::unexpected_value, name.c_str());
+    for (const given_option& option : parse_command_line(arguments, specs, "vyhodnoceni_kombinaci")) {
+        if (option.is("--help")) {
             options.help = true;
-        } else if (name == "--metoda") {
-            options.method_tag = method_tag_of(value());
-        } else if (name == "--pracovni-slozka") {
-            options.working_folder = value();
-            if (options.working_folder.empty()) stop_without_pause(evaluation_message::missing_value, name.c_str());
+        } else if (option.is("--metoda")) {
+            options.method_tag = method_tag_of(option.value);
         } else {
-            stop_without_pause(evaluation_message::unknown_option, name.c_str());
+            options.working_folder = option.value;
+            if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", "vyhodnoceni_kombinaci");
         }
     }
     return options;

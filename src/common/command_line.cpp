@@ -1,0 +1,58 @@
+#include "common/command_line.h"
+
+#include <cstring>
+#include <optional>
+
+#include "common/run_stop.h"
+
+namespace {
+
+// The messages of the command line; the last %s is the program's name.
+const char unknown_option[] = "neznama volba '%s' (napoveda: %s --help)\n";
+const char missing_value[] = "volba %s vyzaduje hodnotu (napoveda: %s --help)\n";
+const char unexpected_value[] = "volba %s nema hodnotu (napoveda: %s --help)\n";
+const char extra_argument[] = "nadbytecny argument '%s' (napoveda: %s --help)\n";
+
+const option_spec* find_spec(std::span<const option_spec> specs, const std::string& name) {
+    for (const option_spec& spec : specs)
+        if (name == spec.name || (spec.alias != nullptr && name == spec.alias)) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+bool given_option::is(const char* name) const { return std::strcmp(spec->name, name) == 0; }
+
+void stop_for_missing_value(const char* option, const char* program) {
+    stop_without_pause(missing_value, option, program);
+}
+
+std::vector<given_option> parse_command_line(const std::vector<std::string>& arguments,
+                                             std::span<const option_spec> specs, const char* program) {
+    std::vector<given_option> given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!argument.starts_with("-")) stop_without_pause(extra_argument, argument.c_str(), program);
+
+        std::string name = argument;
+        std::optional<std::string> attached;
+        if (const std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            attached = argument.substr(equals + 1);
+        }
+        const option_spec* spec = find_spec(specs, name);
+        if (spec == nullptr) stop_without_pause(unknown_option, name.c_str(), program);
+        given_option option{spec, {}};
+        if (!spec->takes_value) {
+            if (attached) stop_without_pause(unexpected_value, name.c_str(), program);
+        } else if (attached) {
+            option.value = *attached;
+        } else {
+            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
+                stop_without_pause(missing_value, name.c_str(), program);
+            option.value = arguments[++i];
+        }
+        given.push_back(std::move(option));
+    }
+    return given;
+}
