@@ -1,5 +1,6 @@
 #include "engine/target_pass.h"
 
+#include <algorithm>
 #include <cmath>
 
 void compute_target(const run_context& run, const donor_pool& pool, const target_request& target,
@@ -67,12 +68,15 @@ void compute_target(const run_context& run, const donor_pool& pool, const target
         parameter_deviations(result.parameters, run.parameters.row(result.id).subspan(1), result.deviations);
 
     if (target.curves) {
-        result.curves.reserve(static_cast<std::size_t>(1 + result.donor_count()) * curve_points);
+        // The target's curve, then those of the catchments its parameters came from.
         const double* scaled_target = table.curve(0);
         result.curves.insert(result.curves.end(), scaled_target, scaled_target + curve_points);
-        for (const int j : result.donors) {
-            const double* donor = table.curve(j + 1);
-            result.curves.insert(result.curves.end(), donor, donor + curve_points);
+        for (int j = 0; j < result.candidate_count(); ++j) {
+            const bool used = result.source == parameter_source::candidates ||
+                              std::find(result.donors.begin(), result.donors.end(), j) != result.donors.end();
+            if (!used) continue;
+            const double* curve = table.curve(j + 1);
+            result.curves.insert(result.curves.end(), curve, curve + curve_points);
         }
     }
 }

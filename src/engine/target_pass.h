@@ -37,7 +37,8 @@ struct target_result {
     std::vector<screening_record> transfer_records;
     std::vector<double> parameters;  // per parameter; NaN without donors
     std::vector<double> deviations;  // per parameter, when asked for
-    // When asked for: the target's scaled curve, then each donor's, curve_points apiece.
+    // When asked for: the target's scaled curve, then that of each catchment of
+    // transfer_records, curve_points apiece.
     std::vector<double> curves;
 
     int candidate_count() const { return static_cast<int>(candidates.size()); }
