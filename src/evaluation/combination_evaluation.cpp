@@ -18,32 +18,20 @@ namespace {
 struct reading_state {
     deviation_rows deviations;
     donor_count_rows donor_counts;
-    std::vector<double> finite_values;
+    target_outcomes outcomes;
+    std::vector<double> values;
     parameter_count_origin origin;
 };
 
-int targets_without_donors(const deviation_rows& deviations, const donor_count_rows& donor_counts) {
-    int count = 0;
-    for (std::size_t i = 0; i < donor_counts.ids.size(); ++i)
-        if (donor_counts.counts[i] == 0 && deviations.index.find(donor_counts.ids[i]) >= 0) ++count;
-    return count;
-}
-
-std::vector<deviation_summary> summarise_parameters(const deviation_rows& deviations,
-                                                    std::vector<double>& finite_values) {
-    const std::size_t c = static_cast<std::size_t>(deviations.parameter_count);
-    const std::size_t targets = deviations.ids.size();
-    std::vector<deviation_summary> summaries;
-    for (std::size_t h = 0; h < c; ++h) {
-        finite_values.clear();
-        for (std::size_t row = 0; row < targets; ++row) {
-            const double value = deviations.values[row * c + h];
-            if (std::isfinite(value)) finite_values.push_back(value);
-        }
-        const int non_finite = static_cast<int>(targets - finite_values.size());
-        summaries.push_back(summarise_deviations(finite_values, non_finite));
+// The targets of the deviation file, each with donors unless its latest
+// donor count is 0.
+void read_outcomes(const deviation_rows& deviations, const donor_count_rows& donor_counts, target_outcomes& outcomes) {
+    outcomes.clear(deviations.parameter_count);
+    for (std::size_t row = 0; row < deviations.ids.size(); ++row) {
+        const int counted = donor_counts.index.find(deviations.ids[row]);
+        outcomes.has_donors.push_back(counted >= 0 && donor_counts.counts[static_cast<std::size_t>(counted)] == 0 ? 0 : 1);
     }
-    return summaries;
+    outcomes.deviations = deviations.values;
 }
 
 void evaluate_combination(const std::string& working_folder, const std::string& method_tag, reading_state& state,
@@ -67,21 +55,21 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
     if (donor_counts.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, donor_count_path.c_str());
     read_donor_count_text(donor_counts.text, donor_count_path, state.donor_counts);
 
-    result.targets = static_cast<int>(state.deviations.ids.size());
-    result.without_donors = targets_without_donors(state.deviations, state.donor_counts);
-    if (result.targets > 0) result.parameters = summarise_parameters(state.deviations, state.finite_values);
+    read_outcomes(state.deviations, state.donor_counts, state.outcomes);
+    combination_summary summary;
+    summarise_combination(state.outcomes, state.values, summary);
+    result.targets = summary.targets;
+    result.without_donors = summary.without_donors;
+    if (result.targets > 0) {
+        result.share_with_donors = summary.share_with_donors;
+        result.score = summary.score;
+        result.parameters = std::move(summary.parameters);
+    }
     evaluation.deviation_lines_passed_over += state.deviations.passed_over;
     evaluation.donor_lines_passed_over += state.donor_counts.passed_over;
 }
 
 }  // namespace
-
-double combination_score(const std::vector<deviation_summary>& parameters) {
-    if (parameters.empty()) return std::numeric_limits<double>::quiet_NaN();
-    double sum = 0.0;
-    for (const deviation_summary& parameter : parameters) sum += parameter.median;
-    return sum / static_cast<double>(parameters.size());
-}
 
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
                             const std::vector<std::vector<int>>& combination_columns) {
@@ -101,11 +89,15 @@ run_evaluation evaluate_run(const std::string& working_folder, const std::string
 
     // Combinations without targets get empty summaries of the same width.
     evaluation.parameter_count = state.origin.count;
-    std::vector<double> none;
-    for (combination_result& result : evaluation.combinations) {
-        if (result.parameters.empty())
-            result.parameters.assign(static_cast<std::size_t>(evaluation.parameter_count), summarise_deviations(none, 0));
-        result.score = combination_score(result.parameters);
-    }
+    target_outcomes none;
+    none.clear(evaluation.parameter_count);
+    combination_summary empty;
+    summarise_combination(none, state.values, empty);
+    for (combination_result& result : evaluation.combinations)
+        if (result.targets == 0) {
+            result.parameters = empty.parameters;
+            result.share_with_donors = empty.share_with_donors;
+            result.score = empty.score;
+        }
     return evaluation;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/deviation_summary.h"
+#include "scoring/combination_score.h"
 
 // The leave-one-out result of one descriptor combination.
 struct combination_result {
@@ -11,7 +11,8 @@ struct combination_result {
     std::vector<int> columns;   // its descriptor columns
     int targets = 0;            // distinct target IDs in its deviation file
     int without_donors = 0;     // of them, those whose latest donor count is 0
-    double score = 0.0;         // mean over parameters of the medians; NaN without one
+    double share_with_donors = 0.0;  // of the targets; NaN without targets
+    double score = 0.0;         // see scoring/combination_score.h; NaN without targets
     std::vector<deviation_summary> parameters;  // one per model parameter
 };
 
@@ -31,6 +32,3 @@ struct run_evaluation {
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
                             const std::vector<std::vector<int>>& combination_columns);
 
-// The score of a combination: the mean over parameters of their medians, NaN
-// when any parameter has no finite deviation (or there is no parameter).
-double combination_score(const std::vector<deviation_summary>& parameters);

@@ -19,12 +19,12 @@ const char* const page_style =
     "@media print{body{margin:0}h2{break-after:avoid}svg{break-inside:avoid}"
     "table{font-size:8pt}tr{break-inside:avoid}}\n";
 
-// The combinations with a score, best first.
+// The combinations with a finite score, best first.
 std::vector<std::size_t> scored_in_rank_order(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
                                               std::size_t limit) {
     std::vector<std::size_t> scored;
     for (const std::size_t index : order)
-        if (scored.size() < limit && !std::isnan(evaluation.combinations[index].score)) scored.push_back(index);
+        if (scored.size() < limit && std::isfinite(evaluation.combinations[index].score)) scored.push_back(index);
     return scored;
 }
 
@@ -67,7 +67,8 @@ std::string cell(const std::string& content, bool text = false) {
 std::string ranking_table(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
     std::string html = "<h2>Cele poradi</h2>\n<table>\n<thead>\n<tr><th rowspan=\"2\">poradi</th>"
                        "<th rowspan=\"2\">kombinace</th><th rowspan=\"2\">deskriptory</th>"
-                       "<th rowspan=\"2\">povodi</th><th rowspan=\"2\">bez daru</th><th rowspan=\"2\">skore [%]</th>";
+                       "<th rowspan=\"2\">povodi</th><th rowspan=\"2\">bez daru</th><th rowspan=\"2\">skore [%]</th>"
+                       "<th rowspan=\"2\">podil s darci</th>";
     for (int p = 1; p <= evaluation.parameter_count; ++p)
         html += "<th colspan=\"4\">parametr " + std::to_string(p) + "</th>";
     html += "</tr>\n<tr>";
@@ -78,9 +79,10 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
         const combination_result& result = evaluation.combinations[order[rank]];
         html += "<tr>" + cell(std::to_string(rank + 1)) + cell(std::to_string(result.number)) +
                 cell(columns_text(result.columns), true) + cell(std::to_string(result.targets)) +
-                cell(std::to_string(result.without_donors)) + cell(statistic_text(result.score));
+                cell(std::to_string(result.without_donors)) + cell(statistic_text(result.score)) +
+                cell(statistic_text(result.share_with_donors));
         for (const deviation_summary& parameter : result.parameters)
-            html += cell(statistic_text(parameter.median)) + cell(statistic_text(parameter.mean)) +
+            html += cell(statistic_text(parameter.score_median)) + cell(statistic_text(parameter.mean)) +
                     cell(statistic_text(parameter.p90)) + cell(std::to_string(parameter.non_finite_count));
         html += "</tr>\n";
     }
@@ -89,8 +91,9 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
 
 }  // namespace
 
-std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
-    const std::string title = "Vyhodnoceni kombinaci deskriptoru - metoda " + evaluation.method_tag;
+std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                             const std::string& heading) {
+    const std::string title = heading + " - metoda " + evaluation.method_tag;
     std::string html = "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                        xml_escaped(title) + "</title>\n<style>\n" + page_style + "</style>\n</head>\n<body>\n<h1>" +
                        xml_escaped(title) + "</h1>\n";
@@ -98,9 +101,11 @@ std::string report_page_html(const run_evaluation& evaluation, const std::vector
             ", parametru modelu: " + std::to_string(evaluation.parameter_count) +
             ". Skore kombinace je prumer medianu absolutnich procentnich odchylek prenesenych parametru od "
             "kalibrovanych, vzaty pres vsechny parametry: cim mensi, tim lepe kombinace deskriptoru prenasi "
-            "parametry. Medianu se ucastni jen povodi s konecnou odchylkou; povodi bez daru (a parametry s "
-            "kalibrovanou hodnotou 0) maji odchylku nan nebo inf a pocita je sloupec nan/inf. Skore proto vzdy "
-            "ctete spolu se sloupcem bez daru.</p>\n";
+            "parametry. Povodi bez daru se do medianu pocita jako nekonecna odchylka (prenos tam selhal), takze "
+            "kombinace, ktera nenajde darce pro polovinu povodi nebo vice, ma skore inf a radi se za vsechny "
+            "s konecnym skore. Povodi s darci, jehoz odchylka neni konecna (kalibrovana hodnota 0), se do medianu "
+            "parametru nepocita; sloupec nan/inf pocita vsechny nekonecne odchylky. Sloupec podil s darci udava, "
+            "pro jakou cast povodi kombinace darce nasla. Krabicove grafy ukazuji jen konecne odchylky.</p>\n";
     html += bar_chart_section(evaluation, order);
     html += box_plot_section(evaluation, order);
     html += ranking_table(evaluation, order);

@@ -14,5 +14,7 @@ inline constexpr std::size_t box_plot_combinations = 5;
 // inline, its charts inline SVG, nothing loaded from elsewhere) with the bar
 // chart of the best scores, a box plot per parameter for the best few
 // combinations, and the whole ranking as a table. Combinations without a
-// score appear in the table only.
-std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order);
+// finite score appear in the table only.
+// heading opens the title, which the method completes.
+std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                             const std::string& heading = "Vyhodnoceni kombinaci deskriptoru");

@@ -47,7 +47,7 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
     const std::size_t descriptors = evaluation.combinations.empty() ? 0 : evaluation.combinations.front().columns.size();
     std::string text = "poradi\tkombinace";
     for (std::size_t w = 1; w <= descriptors; ++w) text += "\tdeskriptor_" + std::to_string(w);
-    text += "\tpovodi\tbez_daru\tskore";
+    text += "\tpovodi\tbez_daru\tskore\tpodil_s_darci";
     for (int p = 1; p <= evaluation.parameter_count; ++p) {
         const std::string suffix = "_p" + std::to_string(p);
         text += "\tmedian" + suffix + "\tprumer" + suffix + "\tp90" + suffix + "\tnan_inf" + suffix;
@@ -59,9 +59,9 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
         text += std::to_string(rank + 1) + '\t' + std::to_string(result.number);
         for (const int column : result.columns) text += '\t' + std::to_string(column);
         text += '\t' + std::to_string(result.targets) + '\t' + std::to_string(result.without_donors) + '\t' +
-                statistic_text(result.score);
+                statistic_text(result.score) + '\t' + statistic_text(result.share_with_donors);
         for (const deviation_summary& parameter : result.parameters)
-            text += '\t' + statistic_text(parameter.median) + '\t' + statistic_text(parameter.mean) + '\t' +
+            text += '\t' + statistic_text(parameter.score_median) + '\t' + statistic_text(parameter.mean) + '\t' +
                     statistic_text(parameter.p90) + '\t' + std::to_string(parameter.non_finite_count);
         text += '\n';
     }
@@ -87,13 +87,13 @@ std::string console_report(const run_evaluation& evaluation, const std::vector<s
     const std::size_t shown = std::min(table_rows, order.size());
     text += printf_text("\nnejlepsich %zu z %zu kombinaci (skore = prumer medianu odchylek parametru v %%, mensi je lepsi):\n",
                         shown, order.size());
-    aligned_table table{{true, true, false, true, true, true}, {}};
-    table.rows.push_back({"poradi", "kombinace", "deskriptory", "povodi", "bez daru", "skore"});
+    aligned_table table{{true, true, false, true, true, true, true}, {}};
+    table.rows.push_back({"poradi", "kombinace", "deskriptory", "povodi", "bez daru", "skore", "podil s darci"});
     for (std::size_t rank = 0; rank < shown; ++rank) {
         const combination_result& result = evaluation.combinations[order[rank]];
         table.rows.push_back({std::to_string(rank + 1), std::to_string(result.number), columns_text(result.columns),
                               std::to_string(result.targets), std::to_string(result.without_donors),
-                              statistic_text(result.score)});
+                              statistic_text(result.score), statistic_text(result.share_with_donors)});
     }
     return text + table.text();
 }

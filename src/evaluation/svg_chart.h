@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/deviation_summary.h"
+#include "scoring/deviation_summary.h"
 
 // Charts drawn as inline SVG: plain shapes and text, a generic font family, no
 // scripts or outside references, dark strokes on white so that they print.

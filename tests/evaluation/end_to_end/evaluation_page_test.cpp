@@ -72,13 +72,13 @@ TEST(EvaluationPage, ChartsShowTheScoredCombinationsInRankOrder) {
     expect_in_order(bars, {">c. 2: 3 4<", ">c. 5: 2 3<", ">c. 1: 1 2<", ">c. 4: 1 3<",
                            ">skore = prumer medianu odchylek parametru [%]<"});
     EXPECT_EQ(bars.find("c. 3:"), std::string::npos);
-    // Bar lengths in proportion to the scores 22.5, 25, 25, 25.
+    // Bar lengths in proportion to the scores 22.5, 25, 32.5, 32.5.
     const std::vector<double> widths =
         captured_numbers(bars, std::regex("<rect x=\"[0-9.]+\" y=\"[0-9.]+\" width=\"([0-9.]+)\" height=\"[0-9.]+\" "
                                           "fill=\"#4f76ad\""));
     ASSERT_EQ(widths.size(), 4u);
     EXPECT_NEAR(widths[0] / widths[1], 22.5 / 25.0, 0.001);
-    EXPECT_EQ(widths[1], widths[2]);
+    EXPECT_NEAR(widths[1] / widths[2], 25.0 / 32.5, 0.001);
     EXPECT_EQ(widths[2], widths[3]);
 
     for (int p = 1; p <= 2; ++p) {
@@ -87,8 +87,8 @@ TEST(EvaluationPage, ChartsShowTheScoredCombinationsInRankOrder) {
                                 ">c. 5<", ">c. 1<", ">c. 4<", ">poradi 4<"});
         EXPECT_EQ(boxes.find(">c. 3<"), std::string::npos);
     }
-    // Parameter 2: medians 25, 30, 30, 30; a higher value is drawn higher up,
-    // at a smaller y.
+    // Parameter 2: the boxes show the finite deviations, medians 25, 30, 30,
+    // 30; a higher value is drawn higher up, at a smaller y.
     const std::vector<double> median_y =
         captured_numbers(svgs[2], std::regex("<line x1=\"[0-9.]+\" y1=\"([0-9.]+)\" x2=\"[0-9.]+\" y2=\"[0-9.]+\" "
                                              "stroke=\"#1f3a60\" stroke-width=\"3.0\""));
@@ -103,11 +103,13 @@ TEST(EvaluationPage, TableListsTheWholeRanking) {
     const std::string table = html.substr(html.find("<tbody>"));
     expect_in_order(table,
                     {"<tr><td>1</td><td>2</td><td class=\"text\">3 4</td><td>4</td><td>0</td><td>22.5000</td>"
-                     "<td>20.0000</td><td>20.0000</td><td>32.0000</td><td>0</td>"
+                     "<td>1.0000</td><td>20.0000</td><td>20.0000</td><td>32.0000</td><td>0</td>"
                      "<td>25.0000</td><td>25.0000</td><td>37.0000</td><td>0</td></tr>\n",
-                     "<tr><td>2</td><td>5</td>", "<tr><td>3</td><td>1</td>", "<tr><td>4</td><td>4</td>",
+                     "<tr><td>2</td><td>5</td>",
+                     "<tr><td>3</td><td>1</td><td class=\"text\">1 2</td><td>4</td><td>1</td><td>32.5000</td>"
+                     "<td>0.7500</td><td>25.0000</td>", "<tr><td>4</td><td>4</td>",
                      "<tr><td>5</td><td>3</td><td class=\"text\">2 4</td><td>0</td><td>0</td><td>nan</td>"
-                     "<td>nan</td><td>nan</td><td>nan</td><td>0</td><td>nan</td><td>nan</td><td>nan</td><td>0</td></tr>\n",
+                     "<td>nan</td><td>nan</td><td>nan</td><td>nan</td><td>0</td><td>nan</td><td>nan</td><td>nan</td><td>0</td></tr>\n",
                      "</tbody>"});
 }
 

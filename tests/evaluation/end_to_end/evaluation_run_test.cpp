@@ -94,22 +94,22 @@ TEST(EvaluationRun, NoResultsOfTheMethod) {
               "zadna kombinace nema vysledky metody MD\n"
               "\n"
               "nejlepsich 5 z 5 kombinaci (skore = prumer medianu odchylek parametru v %, mensi je lepsi):\n"
-              "poradi  kombinace  deskriptory  povodi  bez daru  skore\n"
-              "     1          1  1 2               0         0    nan\n"
-              "     2          2  3 4               0         0    nan\n"
-              "     3          3  2 4               0         0    nan\n"
-              "     4          4  1 3               0         0    nan\n"
-              "     5          5  2 3               0         0    nan\n"
+              "poradi  kombinace  deskriptory  povodi  bez daru  skore  podil s darci\n"
+              "     1          1  1 2               0         0    nan            nan\n"
+              "     2          2  3 4               0         0    nan            nan\n"
+              "     3          3  2 4               0         0    nan            nan\n"
+              "     4          4  1 3               0         0    nan            nan\n"
+              "     5          5  2 3               0         0    nan            nan\n"
               "\n"
               "zapsano: output_data/vyhodnoceni_MD.txt\n"
               "zapsano: output_data/vyhodnoceni_MD.html\n");
     EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"),
-              "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\n"
-              "1\t1\t1\t2\t0\t0\tnan\n"
-              "2\t2\t3\t4\t0\t0\tnan\n"
-              "3\t3\t2\t4\t0\t0\tnan\n"
-              "4\t4\t1\t3\t0\t0\tnan\n"
-              "5\t5\t2\t3\t0\t0\tnan\n");
+              "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\tpodil_s_darci\n"
+              "1\t1\t1\t2\t0\t0\tnan\tnan\n"
+              "2\t2\t3\t4\t0\t0\tnan\tnan\n"
+              "3\t3\t2\t4\t0\t0\tnan\tnan\n"
+              "4\t4\t1\t3\t0\t0\tnan\tnan\n"
+              "5\t5\t2\t3\t0\t0\tnan\tnan\n");
     EXPECT_NE(folder.read("output_data/vyhodnoceni_MD.html").find("<p>Zadna kombinace nema skore.</p>"),
               std::string::npos);
 }
@@ -131,12 +131,14 @@ TEST(EvaluationRun, ConsoleShowsTheTenBest) {
     EXPECT_EQ(run.status, 0) << run.err;
     const std::size_t table = run.out.find("nejlepsich 10 z 12 kombinaci");
     ASSERT_NE(table, std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("    10          3  3" + std::string(17, ' ') + "1" + std::string(9, ' ') + "0  10.0000\n"),
+    EXPECT_NE(run.out.find("    10          3  3" + std::string(17, ' ') + "1" + std::string(9, ' ') + "0  10.0000" +
+                           std::string(9, ' ') + "1.0000\n"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("11.0000"), std::string::npos);
     const std::string file = folder.read("output_data/vyhodnoceni_MD.txt");
-    EXPECT_NE(file.find("\n12\t1\t1\t1\t0\t12.0000\t12.0000\t12.0000\t12.0000\t0\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("\n12\t1\t1\t1\t0\t12.0000\t1.0000\t12.0000\t12.0000\t12.0000\t0\n"), std::string::npos)
+        << file;
 }
 
 TEST(EvaluationRun, HelpPrintsUsageOnly) {

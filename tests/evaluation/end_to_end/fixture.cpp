@@ -48,24 +48,25 @@ void write_example_run(const working_folder& folder, const std::string& method_t
 }
 
 const std::string example_ranking_file =
-    "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\t"
+    "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\tpodil_s_darci\t"
     "median_p1\tprumer_p1\tp90_p1\tnan_inf_p1\tmedian_p2\tprumer_p2\tp90_p2\tnan_inf_p2\n"
-    "1\t2\t3\t4\t4\t0\t22.5000\t20.0000\t20.0000\t32.0000\t0\t25.0000\t25.0000\t37.0000\t0\n"
-    "2\t5\t2\t3\t4\t0\t25.0000\t20.0000\t20.0000\t28.0000\t1\t30.0000\t30.0000\t38.0000\t2\n"
-    "3\t1\t1\t2\t4\t1\t25.0000\t20.0000\t20.0000\t28.0000\t1\t30.0000\t30.0000\t38.0000\t2\n"
-    "4\t4\t1\t3\t4\t1\t25.0000\t20.0000\t20.0000\t28.0000\t1\t30.0000\t30.0000\t38.0000\t2\n"
-    "5\t3\t2\t4\t0\t0\tnan\tnan\tnan\tnan\t0\tnan\tnan\tnan\t0\n";
+    "1\t2\t3\t4\t4\t0\t22.5000\t1.0000\t20.0000\t20.0000\t32.0000\t0\t25.0000\t25.0000\t37.0000\t0\n"
+    "2\t5\t2\t3\t4\t0\t25.0000\t1.0000\t20.0000\t20.0000\t28.0000\t1\t30.0000\t30.0000\t38.0000\t2\n"
+    "3\t1\t1\t2\t4\t1\t32.5000\t0.7500\t25.0000\t20.0000\t28.0000\t1\t40.0000\t30.0000\t38.0000\t2\n"
+    "4\t4\t1\t3\t4\t1\t32.5000\t0.7500\t25.0000\t20.0000\t28.0000\t1\t40.0000\t30.0000\t38.0000\t2\n"
+    "5\t3\t2\t4\t0\t0\tnan\tnan\tnan\tnan\tnan\t0\tnan\tnan\tnan\t0\n";
 
 // Columns padded to their widest cell, two spaces apart: poradi 6,
-// kombinace 9, deskriptory 11 (left-aligned), povodi 6, bez daru 8, skore 7.
+// kombinace 9, deskriptory 11 (left-aligned), povodi 6, bez daru 8, skore 7,
+// podil s darci 13.
 const std::string example_ranking_table =
     "nejlepsich 5 z 5 kombinaci (skore = prumer medianu odchylek parametru v %, mensi je lepsi):\n"
-    "poradi  kombinace  deskriptory  povodi  bez daru    skore\n"
-    "     1          2  3 4               4         0  22.5000\n"
-    "     2          5  2 3               4         0  25.0000\n"
-    "     3          1  1 2               4         1  25.0000\n"
-    "     4          4  1 3               4         1  25.0000\n"
-    "     5          3  2 4               0         0      nan\n";
+    "poradi  kombinace  deskriptory  povodi  bez daru    skore  podil s darci\n"
+    "     1          2  3 4               4         0  22.5000         1.0000\n"
+    "     2          5  2 3               4         0  25.0000         1.0000\n"
+    "     3          1  1 2               4         1  32.5000         0.7500\n"
+    "     4          4  1 3               4         1  32.5000         0.7500\n"
+    "     5          3  2 4               0         0      nan            nan\n";
 
 std::string example_console(const std::string& method_tag) {
     return "vyhodnoceni kombinaci deskriptoru, metoda " + method_tag +

@@ -32,3 +32,17 @@ TEST(EvaluationRanking, ScoreThenTargetsWithoutDonorsThenNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// An infinite score (half the targets or more without donors) ranks behind
+// every finite score and ahead of no score; among infinite scores, fewer
+// targets without donors first.
+TEST(EvaluationRanking, InfiniteScoresAfterFiniteOnesBeforeNone) {
+    const std::vector<combination_result> combinations = {
+        result(1, INFINITY, 7), result(2, NAN, 0), result(3, 900.0, 0), result(4, INFINITY, 5), result(5, 1.0, 3),
+    };
+    EXPECT_EQ(rank_order(combinations), (std::vector<std::size_t>{4, 2, 3, 0, 1}));
+}
+
+}  // namespace

@@ -12,9 +12,12 @@ struct deviation_summary {
     double mean = 0.0;
     double p10 = 0.0;     // 10th percentile, the lower whisker of the box plot
     double q1 = 0.0;      // 25th percentile
-    double median = 0.0;  // 50th percentile
+    double median = 0.0;  // 50th percentile (the thick line of the box plot)
     double q3 = 0.0;      // 75th percentile
     double p90 = 0.0;     // 90th percentile, the upper whisker
+    // The median of the score: over every target, a target without donors
+    // counting as +infinity (see combination_score.h).
+    double score_median = 0.0;
 };
 
 // Percentiles interpolate linearly between the closest ranks: of the n values

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "evaluation/deviation_summary.h"
+#include "scoring/deviation_summary.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "evaluation/deviation_summary.h"
+#include "scoring/deviation_summary.h"
 
 #include <algorithm>
 #include <array>
