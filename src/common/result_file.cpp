@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "common/run_stop.h"
 #include "common/stop_messages.h"
@@ -38,4 +39,18 @@ bool try_write_result_file(const std::string& path, std::string_view bytes, writ
 
 void write_result_file(const std::string& path, std::string_view bytes, write_mode mode) {
     if (!try_write_result_file(path, bytes, mode)) stop_run(stop_message::cannot_write, path.c_str());
+}
+
+void write_result_file_whole(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    // fsync before the rename: after a crash the name holds the whole content
+    // or the old file, never an empty one.
+    const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    const int descriptor = ::open(temporary.c_str(), flags, 0666);
+    bool written = descriptor >= 0 && write_all(descriptor, bytes) && ::fsync(descriptor) == 0;
+    if (descriptor >= 0) written = ::close(descriptor) == 0 && written;
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        stop_run(stop_message::cannot_write, path.c_str());
+    }
 }

@@ -13,3 +13,8 @@ void write_result_file(const std::string& path, std::string_view bytes, write_mo
 
 // The same without stopping: true when the file was opened, written and closed.
 bool try_write_result_file(const std::string& path, std::string_view bytes, write_mode mode);
+
+// A new result file that appears whole or not at all: written under a
+// temporary name beside it (unique to this process), then renamed over the
+// path, so a run that is interrupted or killed leaves no half file.
+void write_result_file_whole(const std::string& path, std::string_view bytes);

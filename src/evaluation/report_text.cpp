@@ -44,7 +44,11 @@ int combinations_without_targets(const run_evaluation& evaluation) {
 std::string statistic_text(double value) { return std::isnan(value) ? "nan" : fixed_text(value, 4); }
 
 std::string ranking_file_text(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
-    const std::size_t descriptors = evaluation.combinations.empty() ? 0 : evaluation.combinations.front().columns.size();
+    // As many descriptor columns as the largest combination has; a smaller
+    // one (a step of a forward selection) leaves the rest empty.
+    std::size_t descriptors = 0;
+    for (const combination_result& result : evaluation.combinations)
+        descriptors = std::max(descriptors, result.columns.size());
     std::string text = "poradi\tkombinace";
     for (std::size_t w = 1; w <= descriptors; ++w) text += "\tdeskriptor_" + std::to_string(w);
     text += "\tpovodi\tbez_daru\tskore\tpodil_s_darci";
@@ -58,6 +62,7 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
         const combination_result& result = evaluation.combinations[order[rank]];
         text += std::to_string(rank + 1) + '\t' + std::to_string(result.number);
         for (const int column : result.columns) text += '\t' + std::to_string(column);
+        text.append(descriptors - result.columns.size(), '\t');
         text += '\t' + std::to_string(result.targets) + '\t' + std::to_string(result.without_donors) + '\t' +
                 statistic_text(result.score) + '\t' + statistic_text(result.share_with_donors);
         for (const deviation_summary& parameter : result.parameters)
@@ -84,8 +89,13 @@ std::string console_report(const run_evaluation& evaluation, const std::vector<s
     else if (empty > 0)
         text += printf_text("kombinaci bez vysledku (0 povodi): %d\n", empty);
 
+    return text + '\n' + best_combinations_table(evaluation, order, table_rows);
+}
+
+std::string best_combinations_table(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                                    std::size_t table_rows) {
     const std::size_t shown = std::min(table_rows, order.size());
-    text += printf_text("\nnejlepsich %zu z %zu kombinaci (skore = prumer medianu odchylek parametru v %%, mensi je lepsi):\n",
+    std::string text = printf_text("nejlepsich %zu z %zu kombinaci (skore = prumer medianu odchylek parametru v %%, mensi je lepsi):\n",
                         shown, order.size());
     aligned_table table{{true, true, false, true, true, true, true}, {}};
     table.rows.push_back({"poradi", "kombinace", "deskriptory", "povodi", "bez daru", "skore", "podil s darci"});

@@ -20,3 +20,8 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
 // table.
 std::string console_report(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
                            std::size_t table_rows);
+
+// The best combinations (at most table_rows) under their title, as an aligned
+// table: rank, number, columns, targets, targets without donors, score, share.
+std::string best_combinations_table(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                                    std::size_t table_rows);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "common/catchment_table.h"
 #include "common/run_settings.h"
 #include "data/descriptor_combinations.h"
@@ -7,6 +9,10 @@
 // The stages with which every tool takes in its working folder, in the order
 // of a run, each printing its console lines (through console_write) and
 // stopping the run at its first fault.
+
+// The tools with options work in the folder of --pracovni-slozka: the process
+// changes into it, so that every path is the same as in the current folder.
+void enter_working_folder(const std::string& folder);
 
 // settings/settings_clus.txt: read, reported, then checked.
 run_settings take_run_settings();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "common/catchment_table.h"
+#include "data/descriptor_combinations.h"
+#include "engine/donor_pool.h"
+#include "evaluation/combination_evaluation.h"
+#include "hledani/search_progress.h"
+
+// The leave-one-out of many combinations in memory: for each, every target
+// with every other catchment as its possible donors, by the engine that
+// vyber_donoru runs, and the combination's score as vyhodnoceni_kombinaci
+// gives it from the files (the deviations taken as the files hold them). No
+// per-target file is written.
+struct search_context {
+    run_context run;                          // settings and parameters; the basis is made per size
+    const catchment_table* normalised_table;  // every catchment, normalised
+    int targets = 0;                          // the first rows that are targets
+};
+
+// The combinations to evaluate, all of one size: at(index) gives the number
+// and the columns of the index-th one.
+struct combination_source {
+    std::size_t count = 0;
+    int size = 0;
+    std::function<void(std::size_t index, std::uint64_t& number, combination& columns)> at;
+};
+
+// Evaluates every combination of the source on `workers` threads, each
+// combination wholly on one; the results in the order of the source.
+std::vector<combination_result> evaluate_combinations(const search_context& context, const combination_source& source,
+                                                      int workers, search_progress& progress);

@@ -1,0 +1,87 @@
+#include "hledani/forward_selection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "evaluation/ranking.h"
+#include "hledani/combination_numbering.h"
+
+namespace {
+
+// Every set of the source, best first.
+std::vector<combination_result> ranked(const search_context& context, const combination_source& source, int workers) {
+    search_progress progress(source.count);
+    std::vector<combination_result> results = evaluate_combinations(context, source, workers, progress);
+    progress.finish();
+    std::vector<combination_result> in_order;
+    for (const std::size_t index : rank_order(results)) in_order.push_back(std::move(results[index]));
+    return in_order;
+}
+
+// Every combination of a size from the pool.
+combination_source all_of_size(const std::vector<int>& pool, int size) {
+    const combination_numbering numbering{pool, size};
+    combination_source source;
+    source.count = static_cast<std::size_t>(numbering.count());
+    source.size = size;
+    source.at = [numbering](std::size_t index, std::uint64_t& number, combination& columns) {
+        number = index + 1;
+        columns = numbering.columns_of(numbering.positions_of(number));
+    };
+    return source;
+}
+
+// The set with each descriptor of the pool it lacks added in turn.
+combination_source extensions_of(const std::vector<int>& pool, const combination& set) {
+    std::vector<int> missing_positions;
+    for (std::size_t p = 0; p < pool.size(); ++p)
+        if (std::find(set.begin(), set.end(), pool[p]) == set.end()) missing_positions.push_back(static_cast<int>(p));
+    const combination_numbering numbering{pool, static_cast<int>(set.size()) + 1};
+    combination_source source;
+    source.count = missing_positions.size();
+    source.size = numbering.n;
+    source.at = [numbering, set, missing_positions](std::size_t index, std::uint64_t& number, combination& columns) {
+        std::vector<int> positions;
+        for (const int column : set)
+            positions.push_back(static_cast<int>(std::find(numbering.pool.begin(), numbering.pool.end(), column) -
+                                                 numbering.pool.begin()));
+        positions.push_back(missing_positions[index]);
+        std::sort(positions.begin(), positions.end());
+        number = numbering.number_of(positions);
+        columns = numbering.columns_of(positions);
+    };
+    return source;
+}
+
+}  // namespace
+
+forward_selection_result forward_selection(const search_context& context, const std::vector<int>& pool, int max_size,
+                                           int workers, const std::function<void(const forward_step&)>& announce) {
+    const int pool_size = static_cast<int>(pool.size());
+    const int largest = max_size > 0 ? std::min(max_size, pool_size) : pool_size;
+    forward_selection_result selection;
+    std::vector<forward_step>& steps = selection.steps;
+    forward_step first;
+    first.ranked = ranked(context, all_of_size(pool, 1), workers);
+    if (!std::isfinite(first.ranked.front().score) && largest >= 2) {
+        first.ranked = ranked(context, all_of_size(pool, 2), workers);
+        first.pair_start = true;
+    }
+    first.chosen = first.ranked.front();
+    announce(first);
+    steps.push_back(std::move(first));
+
+    while (static_cast<int>(steps.back().chosen.columns.size()) < largest) {
+        forward_step step;
+        step.ranked = ranked(context, extensions_of(pool, steps.back().chosen.columns), workers);
+        if (!(step.ranked.front().score < steps.back().chosen.score)) {
+            selection.rejected = std::move(step.ranked);
+            return selection;
+        }
+        step.chosen = step.ranked.front();
+        announce(step);
+        steps.push_back(std::move(step));
+    }
+    selection.end = largest < pool_size ? forward_end::max_size : forward_end::pool_used_up;
+    return selection;
+}

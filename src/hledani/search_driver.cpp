@@ -1,0 +1,274 @@
+#include "hledani/search_driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "common/console.h"
+#include "common/number_format.h"
+#include "common/printf_text.h"
+#include "common/result_file.h"
+#include "common/run_stop.h"
+#include "data/normalisation.h"
+#include "evaluation/combination_labels.h"
+#include "evaluation/ranking.h"
+#include "evaluation/report_text.h"
+#include "hledani/combination_numbering.h"
+#include "hledani/combination_search.h"
+#include "hledani/forward_selection.h"
+#include "hledani/search_files.h"
+#include "hledani/search_identity.h"
+#include "hledani/search_messages.h"
+#include "hledani/search_options.h"
+#include "hledani/search_parts.h"
+#include "run/output_folder.h"
+#include "run/run_settings_file.h"
+#include "run/working_folder_stages.h"
+#include "vocabulary/paths.h"
+
+namespace {
+
+constexpr std::size_t console_rows = 10;
+
+// What every mode works with, from the working folder and the options.
+struct search_setup {
+    search_options options;
+    search_context context;
+    catchment_table parameter_table;  // the lookup of context.run points into it
+    catchment_table normalised_table;
+    std::vector<int> pool;
+    normalisation_code normalisation{};
+    const method_row* method = nullptr;
+    std::string folder;  // output_data/hledani_<tag>
+};
+
+// The method of the option, else that of the run settings.
+const method_row* choose_method(const search_options& options, const run_settings& settings) {
+    if (!options.method_tag.empty()) return find_method_by_tag(options.method_tag.c_str());
+    const method_row* method = find_method(settings.method);
+    if (method == nullptr) stop_without_pause(search_message::method_without_screening, code_number(settings.method));
+    return method;
+}
+
+std::vector<int> choose_pool(const std::vector<int>& listed, int descriptor_count) {
+    std::vector<int> pool = listed;
+    if (pool.empty())
+        for (int column = 1; column <= descriptor_count; ++column) pool.push_back(column);
+    for (const int column : pool)
+        if (column < 1 || column > descriptor_count)
+            stop_without_pause(search_message::column_outside, column, descriptor_count);
+    return pool;
+}
+
+// The stages of a run that the search shares with vyber_donoru, in its order;
+// the combination size and list come from the options instead.
+void take_working_folder(search_setup& setup) {
+    enter_working_folder(setup.options.working_folder);
+    run_context& run = setup.context.run;
+    run.settings = take_run_settings();
+    const catchment_tables tables = take_catchment_tables();
+    take_cross_check(tables);
+    check_target_count(run.settings, tables.descriptor_table.rows);
+    const descriptor_settings descriptors = read_descriptor_settings();
+    check_descriptor_settings(descriptors);
+    setup.normalisation = descriptors.normalisation;
+
+    setup.method = choose_method(setup.options, run.settings);
+    run.settings.method = setup.method->code;
+    setup.pool = choose_pool(setup.options.pool, tables.descriptor_table.value_count());
+    setup.normalised_table = normalise_descriptors(tables.descriptor_table, descriptors.normalisation);
+    setup.parameter_table = tables.parameter_table;
+    run.parameters = make_parameter_lookup(setup.parameter_table);
+    setup.context.normalised_table = &setup.normalised_table;
+    setup.context.targets = number_of_targets(run.settings, tables.descriptor_table.rows);
+    setup.folder = make_results_folder(folder_paths::search_folder(setup.method->tag));
+}
+
+std::string columns_line(const std::vector<int>& columns) {
+    std::string text;
+    for (const int column : columns) text += (text.empty() ? "" : " ") + std::to_string(column);
+    return text;
+}
+
+void print_written(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) console_write("zapsano: " + path + "\n");
+}
+
+run_evaluation evaluation_of(const search_setup& setup, std::vector<combination_result> combinations) {
+    run_evaluation evaluation;
+    evaluation.method_tag = setup.method->tag;
+    evaluation.parameter_count = setup.context.run.parameters.parameter_count();
+    evaluation.combinations = std::move(combinations);
+    return evaluation;
+}
+
+// The combinations numbered first..last of a numbering.
+combination_source numbered(const combination_numbering& numbering, number_slice range) {
+    combination_source source;
+    source.count = static_cast<std::size_t>(range.size());
+    source.size = numbering.n;
+    source.at = [numbering, first = range.first](std::size_t index, std::uint64_t& number, combination& columns) {
+        number = first + index;
+        columns = numbering.columns_of(numbering.positions_of(number));
+    };
+    return source;
+}
+
+std::vector<combination_result> evaluate_range(const search_setup& setup, const combination_numbering& numbering,
+                                               number_slice range, int workers) {
+    search_progress progress(range.size());
+    std::vector<combination_result> results = evaluate_combinations(setup.context, numbered(numbering, range), workers, progress);
+    progress.finish();
+    return results;
+}
+
+// The final files of --vsechny N and the ten best on the console.
+void finish_all(const search_setup& setup, std::vector<combination_result> results) {
+    const run_evaluation evaluation = evaluation_of(setup, std::move(results));
+    const std::vector<std::size_t> order = rank_order(evaluation.combinations);
+    const std::vector<std::size_t> best(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), best_list_length)));
+    const int size = setup.options.size;
+    const std::vector<std::string> written =
+        write_search_files(setup.folder, "vsechny_" + std::to_string(size),
+                           "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
+                           evaluation, order, best);
+    console_write("\n" + best_combinations_table(evaluation, order, console_rows) + "\n");
+    print_written(written);
+}
+
+std::string part_path(const search_setup& setup, int slice, int slices) {
+    return setup.folder + "/vsechny_" + std::to_string(setup.options.size) + "_cast_" + std::to_string(slice) + "_z_" +
+           std::to_string(slices) + ".txt";
+}
+
+// The parts of a sliced search merged, or a stop that names every part to run again.
+std::vector<combination_result> merge_parts(const search_setup& setup, const combination_numbering& numbering,
+                                            std::uint64_t count) {
+    const int slices = setup.options.merge_parts;
+    const search_identity identity = identify_search(setup.context.run.settings, setup.method->tag,
+                                                     setup.normalisation, numbering.n, setup.pool, slices);
+    std::vector<combination_result> results;
+    std::string again;
+    for (int slice = 1; slice <= slices; ++slice) {
+        const std::string path = part_path(setup, slice, slices);
+        part_reading part = read_part(path, identity, slice, slices, slice_of(count, slice, slices), numbering,
+                                      setup.context.run.parameters.parameter_count());
+        if (part.state == part_state::cut_short)
+            stop_without_pause(search_message::part_truncated, path.c_str(), slice, slices);
+        if (part.state == part_state::foreign)
+            stop_without_pause(search_message::part_foreign, path.c_str(), part.difference.c_str(), slice, slices);
+        if (part.state == part_state::missing) again += (again.empty() ? "" : ",") + std::to_string(slice);
+        for (combination_result& result : part.results) results.push_back(std::move(result));
+    }
+    if (!again.empty()) {
+        std::string listed = again;
+        for (char& c : listed)
+            if (c == ',') c = ' ';
+        stop_without_pause(search_message::parts_missing, listed.c_str(), slices, setup.folder.c_str(), slices,
+                           again.c_str());
+    }
+    console_write(printf_text("slouceno %d casti\n", slices));
+    return results;
+}
+
+void search_all(search_setup& setup, int workers) {
+    const search_options& options = setup.options;
+    const int pool_size = static_cast<int>(setup.pool.size());
+    if (options.size > pool_size) stop_without_pause(search_message::size_outside, "--vsechny", options.size, pool_size);
+    const combination_numbering numbering{setup.pool, options.size};
+    const std::uint64_t count = numbering.count();
+    if (count > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        stop_without_pause(search_message::too_many, options.size, pool_size);
+    const int slices = options.slices > 0 ? options.slices : options.merge_parts;
+    if (static_cast<std::uint64_t>(slices) > count)
+        stop_without_pause(search_message::slices_too_many, slices, static_cast<unsigned long long>(count));
+
+    console_write(printf_text("hledani deskriptoru, metoda %s: vsechny kombinace %d z %d deskriptoru (%s), %llu "
+                              "kombinaci, %d cilovych povodi\n",
+                              setup.method->tag, options.size, pool_size, columns_line(setup.pool).c_str(),
+                              static_cast<unsigned long long>(count), setup.context.targets));
+    if (options.merge_parts > 0) return finish_all(setup, merge_parts(setup, numbering, count));
+    if (options.slice == 0) return finish_all(setup, evaluate_range(setup, numbering, {1, count}, workers));
+
+    // One slice: nothing to do when its part is there, whole, of this search.
+    const number_slice range = slice_of(count, options.slice, options.slices);
+    const search_identity identity = identify_search(setup.context.run.settings, setup.method->tag,
+                                                     setup.normalisation, options.size, setup.pool, options.slices);
+    const std::string path = part_path(setup, options.slice, options.slices);
+    const int parameters = setup.context.run.parameters.parameter_count();
+    if (read_part(path, identity, options.slice, options.slices, range, numbering, parameters).state == part_state::whole) {
+        console_write(printf_text("cast %d/%d je hotova: %s\n", options.slice, options.slices, path.c_str()));
+        return;
+    }
+    console_write(printf_text("cast %d/%d: kombinace %llu az %llu\n", options.slice, options.slices,
+                              static_cast<unsigned long long>(range.first), static_cast<unsigned long long>(range.last)));
+    const std::vector<combination_result> results = evaluate_range(setup, numbering, range, workers);
+    write_result_file_whole(path, part_text(identity, options.slice, options.slices, range, results));
+    print_written({path});
+}
+
+std::string step_text(const combination_result& result) {
+    return columns_line(result.columns) + "  skore " + statistic_text(result.score) + "  podil s darci " +
+           statistic_text(result.share_with_donors);
+}
+
+void search_forward(search_setup& setup, int workers) {
+    const int pool_size = static_cast<int>(setup.pool.size());
+    console_write(printf_text("hledani deskriptoru, metoda %s: postupny vyber z %d deskriptoru (%s)%s, %d cilovych "
+                              "povodi\n",
+                              setup.method->tag, pool_size, columns_line(setup.pool).c_str(),
+                              setup.options.max_size > 0 ? printf_text(", nejvyse %d", setup.options.max_size).c_str() : "",
+                              setup.context.targets));
+    int step_number = 0;
+    const forward_selection_result selection =
+        forward_selection(setup.context, setup.pool, setup.options.max_size, workers, [&](const forward_step& step) {
+            if (step.pair_start)
+                console_write("zadny jednotlivy deskriptor nema konecne skore: zacina se nejlepsi dvojici\n");
+            std::string line = printf_text("krok %d, n=%zu: %s", ++step_number, step.chosen.columns.size(),
+                                           step_text(step.chosen).c_str());
+            if (step.ranked.size() > 1) line += ";  druha nejlepsi: " + step_text(step.ranked[1]);
+            console_write(line + "\n");
+        });
+    switch (selection.end) {
+        case forward_end::no_improvement:
+            console_write("konec: zadne pridani skore nesnizi (nejlepsi pridani: " + step_text(selection.rejected.front()) +
+                          ")\n");
+            break;
+        case forward_end::max_size: console_write("konec: dosazeno --max\n"); break;
+        case forward_end::pool_used_up: console_write("konec: vybrany vsechny deskriptory\n"); break;
+    }
+
+    std::vector<combination_result> chosen;
+    for (const forward_step& step : selection.steps) chosen.push_back(step.chosen);
+    const forward_step& last = selection.steps.back();
+    std::vector<combination_result> combinations = chosen;
+    combinations.insert(combinations.end(), last.ranked.begin(), last.ranked.end());
+    run_evaluation evaluation = evaluation_of(setup, std::move(combinations));
+    // The page and the table show the steps in order; the list for a detailed
+    // run takes the best sets of the last step's size.
+    std::vector<std::size_t> steps_order(chosen.size());
+    for (std::size_t i = 0; i < chosen.size(); ++i) steps_order[i] = i;
+    std::vector<std::size_t> best;
+    for (std::size_t i = 0; i < std::min(last.ranked.size(), best_list_length); ++i) best.push_back(chosen.size() + i);
+    print_written(write_search_files(setup.folder, "postupne", "Hledani deskriptoru: postupny vyber", evaluation,
+                                     steps_order, best));
+}
+
+}  // namespace
+
+int run_hledani_deskriptoru(const std::vector<std::string>& arguments, int workers) {
+    return run_until_stop(
+        [&] {
+            search_setup setup;
+            setup.options = parse_search_options(arguments);
+            if (setup.options.help) {
+                std::fputs(search_usage_text, stdout);
+                return 0;
+            }
+            take_working_folder(setup);
+            if (setup.options.mode == search_mode::all) search_all(setup, workers);
+            else search_forward(setup, workers);
+            return console_flush() ? 0 : 1;
+        },
+        {stderr, nullptr});
+}

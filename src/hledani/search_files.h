@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "evaluation/combination_evaluation.h"
+
+// The result files of a search in output_data/hledani_<tag>/, each written
+// whole or not at all:
+//   <name>.txt   the combinations in the given order, with the columns of the
+//                evaluation's output_data/vyhodnoceni_<tag>.txt;
+//   <name>.html  the evaluation's report page over them;
+//   nejlepsi_kombinace_<n>.txt  the given combinations (the 20 best of one
+//                size) in the format of settings/kombinace_deskriptoru.txt,
+//                ready for a detailed vyber_donoru run.
+// Returns the paths written, in that order.
+std::vector<std::string> write_search_files(const std::string& folder, const std::string& name,
+                                            const std::string& heading, const run_evaluation& evaluation,
+                                            const std::vector<std::size_t>& order,
+                                            const std::vector<std::size_t>& best_of_size);
+
+// How many combinations the list for a detailed run takes.
+inline constexpr std::size_t best_list_length = 20;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/run_settings.h"
+#include "vocabulary/codes.h"
+
+// What makes two runs the same search: the settings as read, the method, the
+// normalisation, a fingerprint of the input files, the combination size, the
+// pool of descriptors and the number of slices. A part of a sliced search
+// carries it, so that a merge takes no part of another search.
+struct search_identity {
+    std::vector<std::string> lines;  // one per item, "name: value"
+
+    bool operator==(const search_identity&) const = default;
+};
+
+search_identity identify_search(const run_settings& settings, const char* method_tag, normalisation_code normalisation,
+                                int size, const std::vector<int>& pool, int slices);
+
+// A fingerprint of the input files that decide the results: 64-bit FNV-1a over
+// the run settings, the descriptor settings and both catchment tables, each
+// with its length, so that no change of any byte passes unseen in practice.
+std::string input_fingerprint();

@@ -1,0 +1,34 @@
+#pragma once
+
+// Every message with which hledani_deskriptoru stops, beside those of the
+// command line and of the working folder that it shares with the other tools.
+// One line each, on the error stream, status 1.
+namespace search_message {
+
+// Options.
+inline constexpr char not_a_size[] = "volba %s: '%s' neni cele cislo od 1 (napoveda: hledani_deskriptoru --help)\n";
+inline constexpr char bad_slice[] =
+    "volba --cast: '%s' neni I/K s celymi cisly 1 <= I <= K (napoveda: hledani_deskriptoru --help)\n";
+inline constexpr char bad_pool[] =
+    "volba --deskriptory: '%s' neni seznam sloupcu jako 1,2,5-9 (napoveda: hledani_deskriptoru --help)\n";
+inline constexpr char no_mode[] = "zadejte --vsechny N nebo --postupne (napoveda: hledani_deskriptoru --help)\n";
+inline constexpr char two_modes[] = "volby --vsechny a --postupne nelze spojit\n";
+inline constexpr char needs_all[] = "volba %s patri k --vsechny N\n";
+inline constexpr char max_needs_forward[] = "volba --max patri k --postupne\n";
+inline constexpr char slice_and_merge[] = "volby --cast a --sloucit nelze spojit\n";
+inline constexpr char unknown_method[] = "neznama metoda '%s': zadejte MD nebo CE\n";
+
+// Against the working folder.
+inline constexpr char method_without_screening[] =
+    "soubor settings/settings_clus.txt: metoda %d neni 1 (MD) ani 2 (CE); zvolte ji volbou --metoda MD nebo --metoda CE\n";
+inline constexpr char column_outside[] = "volba --deskriptory: deskriptor %d neexistuje (1 az %d)\n";
+inline constexpr char size_outside[] = "volba %s: %d deskriptoru nelze vybrat z %d\n";
+inline constexpr char too_many[] = "prilis mnoho kombinaci: %d z %d deskriptoru\n";
+inline constexpr char slices_too_many[] = "volba --cast: %d casti je vice nez %llu kombinaci\n";
+
+// Parts of a sliced search.
+inline constexpr char parts_missing[] = "chybi casti %s z %d v %s (spustte je znovu: --cast I/%d, v Slurmu --array=%s)\n";
+inline constexpr char part_truncated[] = "soubor %s je neuplny (beh casti byl prerusen): spustte cast %d/%d znovu\n";
+inline constexpr char part_foreign[] = "soubor %s patri k jinemu hledani (%s): smazte jej a spustte cast %d/%d znovu\n";
+
+}  // namespace search_message

@@ -1,0 +1,130 @@
+#include "hledani/search_options.h"
+
+#include <algorithm>
+
+#include "common/command_line.h"
+#include "common/number_parse.h"
+#include "common/run_stop.h"
+#include "hledani/search_messages.h"
+#include "vocabulary/codes.h"
+
+const char search_usage_text[] =
+    "pouziti: hledani_deskriptoru (--vsechny N | --postupne) [volby]\n"
+    "\n"
+    "Hleda kombinace deskriptoru, ktere nejlepe prenaseji parametry modelu: pro kazdou\n"
+    "kombinaci spocte v pameti vynechani po jednom (jako vyber_donoru) a jeji skore\n"
+    "(jako vyhodnoceni_kombinaci), bez souboru za kazde povodi. Nastaveni, tabulky a\n"
+    "normalizaci bere z pracovni slozky; vysledky zapise do output_data/hledani_<metoda>/.\n"
+    "\n"
+    "volby:\n"
+    "  --vsechny N               vsechny kombinace N ruznych deskriptoru\n"
+    "  --postupne                postupny vyber: nejlepsi deskriptor, pak vzdy ten,\n"
+    "                            jehoz pridani skore nejvice snizi\n"
+    "  --max N                   s --postupne: nejvyse N deskriptoru\n"
+    "  --deskriptory SEZNAM      vybirat jen z techto sloupcu, napr. 1,2,5-9\n"
+    "                            (bez volby: ze vsech deskriptoru)\n"
+    "  --cast I/K                s --vsechny: spocte jen I-tou z K casti kombinaci\n"
+    "  --sloucit K               s --vsechny: slouci K hotovych casti do vysledku\n"
+    "  --metoda MD|CE            metoda proverovani (bez volby: ze settings/settings_clus.txt)\n"
+    "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
+    "  -h, --help                vypise tuto napovedu\n";
+
+namespace {
+
+constexpr const char* program = "hledani_deskriptoru";
+
+int positive(const given_option& option) {
+    int value = 0;
+    if (!parse_int(option.value, value) || value < 1)
+        stop_without_pause(search_message::not_a_size, option.spec->name, option.value.c_str());
+    return value;
+}
+
+void parse_slice(const std::string& text, search_options& options) {
+    const std::size_t slash = text.find('/');
+    int slice = 0;
+    int slices = 0;
+    if (slash == std::string::npos || !parse_int(std::string_view(text).substr(0, slash), slice) ||
+        !parse_int(std::string_view(text).substr(slash + 1), slices) || slice < 1 || slice > slices)
+        stop_without_pause(search_message::bad_slice, text.c_str());
+    options.slice = slice;
+    options.slices = slices;
+}
+
+void check_combination(const search_options& options, bool slice_given, bool max_given) {
+    if (options.mode == search_mode::none) stop_without_pause(search_message::no_mode);
+    if (slice_given && options.mode != search_mode::all) stop_without_pause(search_message::needs_all, "--cast");
+    if (options.merge_parts > 0 && options.mode != search_mode::all)
+        stop_without_pause(search_message::needs_all, "--sloucit");
+    if (slice_given && options.merge_parts > 0) stop_without_pause(search_message::slice_and_merge);
+    if (max_given && options.mode != search_mode::forward) stop_without_pause(search_message::max_needs_forward);
+}
+
+}  // namespace
+
+std::vector<int> parse_column_list(const std::string& text) {
+    std::vector<int> columns;
+    std::string_view rest = text;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view item = rest.substr(0, comma);
+        const std::size_t dash = item.find('-', 1);
+        int first = 0;
+        int last = 0;
+        const bool read = dash == std::string_view::npos
+                              ? parse_int(item, first) && (last = first, true)
+                              : parse_int(item.substr(0, dash), first) && parse_int(item.substr(dash + 1), last);
+        if (!read || first > last || item.empty()) stop_without_pause(search_message::bad_pool, text.c_str());
+        for (int column = first; column <= last; ++column) columns.push_back(column);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    return columns;
+}
+
+search_options parse_search_options(const std::vector<std::string>& arguments) {
+    static constexpr option_spec specs[] = {
+        {"--help", false, "-h"}, {"--vsechny", true},      {"--postupne", false}, {"--max", true},
+        {"--deskriptory", true}, {"--cast", true},         {"--sloucit", true},   {"--metoda", true},
+        {"--pracovni-slozka", true},
+    };
+    search_options options;
+    bool all = false;
+    bool forward = false;
+    bool slice_given = false;
+    bool max_given = false;
+    for (const given_option& option : parse_command_line(arguments, specs, program)) {
+        if (option.is("--help")) {
+            options.help = true;
+        } else if (option.is("--vsechny")) {
+            options.size = positive(option);
+            all = true;
+        } else if (option.is("--postupne")) {
+            forward = true;
+        } else if (option.is("--max")) {
+            options.max_size = positive(option);
+            max_given = true;
+        } else if (option.is("--deskriptory")) {
+            options.pool = parse_column_list(option.value);
+        } else if (option.is("--cast")) {
+            parse_slice(option.value, options);
+            slice_given = true;
+        } else if (option.is("--sloucit")) {
+            options.merge_parts = positive(option);
+        } else if (option.is("--metoda")) {
+            const method_row* method = find_method_by_tag(option.value.c_str());
+            if (method == nullptr) stop_without_pause(search_message::unknown_method, option.value.c_str());
+            options.method_tag = method->tag;
+        } else {
+            options.working_folder = option.value;
+            if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);
+        }
+    }
+    if (options.help) return options;
+    if (all && forward) stop_without_pause(search_message::two_modes);
+    options.mode = all ? search_mode::all : forward ? search_mode::forward : search_mode::none;
+    check_combination(options, slice_given, max_given);
+    return options;
+}

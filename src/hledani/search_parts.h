@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "evaluation/combination_evaluation.h"
+#include "hledani/combination_numbering.h"
+#include "hledani/search_identity.h"
+
+// A part of a sliced search: the results of slice I of K of the numbered
+// combinations, with the search's identity, every figure exact (so that the
+// merged result is the whole search's to the byte), and a closing line that
+// tells a whole part from one cut short:
+//
+//   hledani_deskriptoru cast <I> z <K>
+//   <the identity lines>
+//   kombinace <first>-<last>
+//   <one line per combination, in number order>
+//   konec <count>
+
+std::string part_text(const search_identity& identity, int slice, int slices, number_slice range,
+                      const std::vector<combination_result>& results);
+
+enum class part_state { whole, missing, cut_short, foreign };
+
+struct part_reading {
+    part_state state = part_state::missing;
+    std::string difference;  // for a foreign part: the first identity line that differs
+    std::vector<combination_result> results;
+};
+
+// Reads the part of slice I of K at path, which must belong to this search and
+// hold every combination of its slice.
+part_reading read_part(const std::string& path, const search_identity& identity, int slice, int slices,
+                       number_slice range, const combination_numbering& numbering, int parameter_count);

@@ -1,0 +1,85 @@
+// The command line of hledani_deskriptoru: what it accepts and every fault,
+// each with its message (README, "Searching the combinations").
+
+#include "hledani/search_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/run_stop.h"
+
+namespace {
+
+TEST(SearchOptions, ModesAndTheirOptions) {
+    const search_options all = parse_search_options({"--vsechny", "4", "--deskriptory=1,2,5-9", "--cast", "3/7"});
+    EXPECT_EQ(all.mode, search_mode::all);
+    EXPECT_EQ(all.size, 4);
+    EXPECT_EQ(all.pool, (std::vector<int>{1, 2, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(all.slice, 3);
+    EXPECT_EQ(all.slices, 7);
+    const search_options merge = parse_search_options({"--sloucit=5", "--vsechny=2", "--metoda", "ce"});
+    EXPECT_EQ(merge.merge_parts, 5);
+    EXPECT_EQ(merge.method_tag, "CE");
+    const search_options forward = parse_search_options({"--postupne", "--max", "3", "--pracovni-slozka", "/tmp"});
+    EXPECT_EQ(forward.mode, search_mode::forward);
+    EXPECT_EQ(forward.max_size, 3);
+    EXPECT_EQ(forward.working_folder, "/tmp");
+    EXPECT_TRUE(parse_search_options({"-h"}).help);
+    // A list in any order and with repeats is the set of its columns.
+    EXPECT_EQ(parse_column_list("9,3-4,3"), (std::vector<int>{3, 4, 9}));
+}
+
+struct refused_case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+void PrintTo(const refused_case& c, std::ostream* out) { *out << c.name; }
+
+const refused_case refused_cases[] = {
+    {"NoMode", {}, "zadejte --vsechny N nebo --postupne (napoveda: hledani_deskriptoru --help)\n"},
+    {"BothModes", {"--vsechny", "2", "--postupne"}, "volby --vsechny a --postupne nelze spojit\n"},
+    {"SizeZero", {"--vsechny", "0"}, "volba --vsechny: '0' neni cele cislo od 1 (napoveda: hledani_deskriptoru --help)\n"},
+    {"SizeNotANumber", {"--vsechny=ctyri"},
+     "volba --vsechny: 'ctyri' neni cele cislo od 1 (napoveda: hledani_deskriptoru --help)\n"},
+    {"SizeMissing", {"--vsechny"}, "volba --vsechny vyzaduje hodnotu (napoveda: hledani_deskriptoru --help)\n"},
+    {"MaxNotANumber", {"--postupne", "--max", "-1"},
+     "volba --max: '-1' neni cele cislo od 1 (napoveda: hledani_deskriptoru --help)\n"},
+    {"MaxWithoutForward", {"--vsechny", "2", "--max", "3"}, "volba --max patri k --postupne\n"},
+    {"SliceWithoutAll", {"--postupne", "--cast", "1/2"}, "volba --cast patri k --vsechny N\n"},
+    {"SliceBeyondSlices", {"--vsechny", "2", "--cast", "4/3"},
+     "volba --cast: '4/3' neni I/K s celymi cisly 1 <= I <= K (napoveda: hledani_deskriptoru --help)\n"},
+    {"SliceWithoutSlash", {"--vsechny", "2", "--cast", "3"},
+     "volba --cast: '3' neni I/K s celymi cisly 1 <= I <= K (napoveda: hledani_deskriptoru --help)\n"},
+    {"SliceAndMerge", {"--vsechny", "2", "--cast", "1/2", "--sloucit", "2"}, "volby --cast a --sloucit nelze spojit\n"},
+    {"MergeWithoutAll", {"--postupne", "--sloucit", "2"}, "volba --sloucit patri k --vsechny N\n"},
+    {"EmptyPool", {"--vsechny", "2", "--deskriptory="},
+     "volba --deskriptory: '' neni seznam sloupcu jako 1,2,5-9 (napoveda: hledani_deskriptoru --help)\n"},
+    {"MalformedPool", {"--vsechny", "2", "--deskriptory", "1,,3"},
+     "volba --deskriptory: '1,,3' neni seznam sloupcu jako 1,2,5-9 (napoveda: hledani_deskriptoru --help)\n"},
+    {"ReversedRange", {"--vsechny", "2", "--deskriptory", "9-5"},
+     "volba --deskriptory: '9-5' neni seznam sloupcu jako 1,2,5-9 (napoveda: hledani_deskriptoru --help)\n"},
+    {"UnknownMethod", {"--vsechny", "2", "--metoda", "KGE"}, "neznama metoda 'KGE': zadejte MD nebo CE\n"},
+    {"UnknownOption", {"--vse", "2"}, "neznama volba '--vse' (napoveda: hledani_deskriptoru --help)\n"},
+    {"StrayArgument", {"--postupne", "4"}, "nadbytecny argument '4' (napoveda: hledani_deskriptoru --help)\n"},
+};
+
+class SearchOptionsRefused : public testing::TestWithParam<refused_case> {};
+
+TEST_P(SearchOptionsRefused, WithItsMessage) {
+    try {
+        parse_search_options(GetParam().arguments);
+        FAIL() << "accepted";
+    } catch (const run_stop& stop) {
+        EXPECT_EQ(stop.message, GetParam().message);
+        EXPECT_FALSE(stop.pause);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchOptionsRefused, testing::ValuesIn(refused_cases),
+                         [](const testing::TestParamInfo<refused_case>& param_info) { return param_info.param.name; });
+
+}  // namespace

@@ -1,0 +1,248 @@
+// Whole searches of the built hledani_deskriptoru on the example folder,
+// against what vyber_donoru and vyhodnoceni_kombinaci give for the same
+// combinations from their files, and against themselves: a search sliced and
+// merged, forward selection against every search of all combinations
+// (README, "Searching the combinations: hledani_deskriptoru").
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/working_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string search_exe = HLEDANI_DESKRIPTORU_EXE;
+
+// The example working folder with the given run settings.
+void copy_example(const working_folder& folder, const std::string& settings) {
+    fs::copy(fs::path(VYBER_DONORU_SOURCE_DIR) / "examples/new_england", folder.root(), fs::copy_options::recursive);
+    folder.write("settings/settings_clus.txt", settings);
+}
+
+program_run search(const working_folder& folder, const std::vector<std::string>& arguments) {
+    return run_program(search_exe, folder.root(), arguments);
+}
+
+// The combinations of 3 of the descriptors 1..6, in lexicographic order, as a
+// combination list.
+std::string three_of_six() {
+    std::string list;
+    for (int a = 1; a <= 6; ++a)
+        for (int b = a + 1; b <= 6; ++b)
+            for (int c = b + 1; c <= 6; ++c)
+                list += std::to_string(a) + "\t" + std::to_string(b) + "\t" + std::to_string(c) + "\n";
+    return list;
+}
+
+const std::string md_settings = "1 2.0 1 2.0 1 0.9 0.2 1 0\n";
+const std::string ce_settings = "1 2.0 1 2.0 2 0.5 0.2 1 0\n";
+
+// For every combination of a pool of 6 descriptors taken 3 at a time, the
+// search's ranking file is, to the byte, the evaluation's of the files that
+// vyber_donoru writes for the same 20 combinations listed in the same order:
+// scores, shares and every per-parameter figure as printed.
+TEST(SearchRun, SameNumbersAsTheFileBasedPath) {
+    for (const auto& [settings, tag] : {std::pair{md_settings, "MD"}, std::pair{ce_settings, "CE"}}) {
+        const working_folder folder;
+        copy_example(folder, settings);
+        folder.write("settings/kombinace_deskriptoru.txt", three_of_six());
+        folder.write("settings/settings_deskriptory.txt", "3 6\n");
+        const program_run searched = search(folder, {"--vsechny", "3", "--deskriptory", "1-6"});
+        ASSERT_EQ(searched.status, 0) << searched.err;
+        ASSERT_EQ(run_tool(folder).status, 0);
+        const program_run evaluated = run_program(VYHODNOCENI_KOMBINACI_EXE, folder.root(), {});
+        ASSERT_EQ(evaluated.status, 0) << evaluated.err;
+        const std::string ranking = folder.read(std::string("output_data/vyhodnoceni_") + tag + ".txt");
+        EXPECT_EQ(folder.read(std::string("output_data/hledani_") + tag + "/vsechny_3.txt"), ranking) << tag;
+        EXPECT_EQ(std::count(ranking.begin(), ranking.end(), '\n'), 21) << tag;
+    }
+}
+
+std::map<std::string, std::string> final_files(const working_folder& folder) {
+    std::map<std::string, std::string> files;
+    for (const char* name : {"vsechny_3.txt", "vsechny_3.html", "nejlepsi_kombinace_3.txt"})
+        files[name] = folder.read(std::string("output_data/hledani_MD/") + name);
+    return files;
+}
+
+// Slices computed apart and merged give the whole search's files to the byte.
+TEST(SearchRun, SlicedAndMergedIsTheWholeSearch) {
+    const working_folder whole;
+    copy_example(whole, md_settings);
+    ASSERT_EQ(search(whole, {"--vsechny", "3", "--deskriptory", "1-6"}).status, 0);
+    for (const int slices : {1, 3, 7}) {
+        const working_folder sliced;
+        copy_example(sliced, md_settings);
+        for (int slice = slices; slice >= 1; --slice) {
+            const program_run part = search(sliced, {"--vsechny", "3", "--deskriptory", "1-6", "--cast",
+                                                     std::to_string(slice) + "/" + std::to_string(slices)});
+            ASSERT_EQ(part.status, 0) << part.err;
+        }
+        const program_run merged = search(sliced, {"--vsechny", "3", "--deskriptory", "1-6", "--sloucit", std::to_string(slices)});
+        ASSERT_EQ(merged.status, 0) << merged.err;
+        EXPECT_TRUE(final_files(sliced) == final_files(whole)) << slices << " slices";
+    }
+}
+
+// A part is taken only whole and of this search; a missing one is named with
+// the command that runs it again; a part that is there ends its rerun at once.
+TEST(SearchRun, MergeRefusesMissingCutShortAndForeignParts) {
+    const working_folder folder;
+    copy_example(folder, md_settings);
+    const std::vector<std::string> all = {"--vsechny", "3", "--deskriptory", "1-6"};
+    const auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> arguments = all;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return search(folder, arguments);
+    };
+    for (const char* slice : {"1/4", "2/4", "3/4", "4/4"}) ASSERT_EQ(with({"--cast", slice}).status, 0);
+    const std::string part2 = "output_data/hledani_MD/vsechny_3_cast_2_z_4.txt";
+    const std::string part3 = "output_data/hledani_MD/vsechny_3_cast_3_z_4.txt";
+
+    const program_run again = with({"--cast", "2/4"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.out.find("cast 2/4 je hotova: " + part2 + "\n"), std::string::npos) << again.out;
+
+    const std::string kept = folder.read(part2);
+    fs::remove(folder.path(part2));
+    fs::remove(folder.path(part3));
+    program_run merged = with({"--sloucit", "4"});
+    EXPECT_EQ(merged.status, 1);
+    EXPECT_EQ(merged.err,
+              "chybi casti 2 3 z 4 v output_data/hledani_MD (spustte je znovu: --cast I/4, v Slurmu --array=2,3)\n");
+    EXPECT_FALSE(folder.exists("output_data/hledani_MD/vsechny_3.txt"));
+
+    // Cut short: the closing line is missing.
+    ASSERT_EQ(with({"--cast", "3/4"}).status, 0);
+    folder.write(part2, kept.substr(0, kept.rfind("konec")));
+    merged = with({"--sloucit", "4"});
+    EXPECT_EQ(merged.status, 1);
+    EXPECT_EQ(merged.err, "soubor " + part2 + " je neuplny (beh casti byl prerusen): spustte cast 2/4 znovu\n");
+
+    // Foreign: the part of a search with other settings; its rerun replaces it.
+    folder.write(part2, kept);
+    folder.write("settings/settings_clus.txt", "1 2.0 1 2.5 1 0.9 0.2 1 0\n");
+    merged = with({"--sloucit", "4"});
+    EXPECT_EQ(merged.status, 1);
+    EXPECT_EQ(merged.err, "soubor output_data/hledani_MD/vsechny_3_cast_1_z_4.txt patri k jinemu hledani (nastaveni: "
+                          "1 2 1 2 1 0.9 0.2 1 0): smazte jej a spustte cast 1/4 znovu\n");
+    folder.write("settings/settings_clus.txt", md_settings);
+    merged = with({"--sloucit", "4"});
+    EXPECT_EQ(merged.status, 0) << merged.err;
+}
+
+// The lines of a ranking file: descriptor columns and score, in file order.
+struct ranked_set {
+    std::vector<int> columns;
+    std::string score;
+};
+
+std::vector<ranked_set> read_ranking(const std::string& text) {
+    std::vector<ranked_set> sets;
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::string> header;
+    for (std::istringstream fields(line); std::getline(fields, line, '\t');) header.push_back(line);
+    const std::size_t score_column = static_cast<std::size_t>(std::find(header.begin(), header.end(), "skore") - header.begin());
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+        ranked_set set;
+        for (std::size_t i = 2; i < header.size() && header[i].starts_with("deskriptor_"); ++i)
+            if (!fields[i].empty()) set.columns.push_back(std::stoi(fields[i]));
+        set.score = fields[score_column];
+        sets.push_back(set);
+    }
+    return sets;
+}
+
+// Forward selection: its first step is the best of --vsechny 1 (under CE,
+// where no single descriptor scores, the best of --vsechny 2), each later step
+// the best of the sets that extend the step before, and it stops where no
+// extension scores lower.
+TEST(SearchRun, ForwardSelectionTakesTheBestExtensionAtEachStep) {
+    for (const auto& [settings, tag] : {std::pair{md_settings, "MD"}, std::pair{ce_settings, "CE"}}) {
+        const working_folder folder;
+        copy_example(folder, settings);
+        const program_run forward = search(folder, {"--postupne", "--deskriptory", "1-6"});
+        ASSERT_EQ(forward.status, 0) << forward.err;
+        const std::string results = std::string("output_data/hledani_") + tag + "/";
+        const std::vector<ranked_set> steps = read_ranking(folder.read(results + "postupne.txt"));
+        ASSERT_FALSE(steps.empty());
+        const std::size_t final_size = steps.back().columns.size();
+        std::map<std::size_t, std::vector<ranked_set>> by_size;
+        for (std::size_t size = 1; size <= std::min<std::size_t>(final_size + 1, 6); ++size) {
+            ASSERT_EQ(search(folder, {"--vsechny", std::to_string(size), "--deskriptory", "1-6"}).status, 0);
+            by_size[size] = read_ranking(folder.read(results + "vsechny_" + std::to_string(size) + ".txt"));
+        }
+        const bool pair_start = steps.front().columns.size() == 2;
+        EXPECT_EQ(pair_start, std::string(tag) == "CE") << tag;
+        if (pair_start) {
+            EXPECT_EQ(by_size[1].front().score, "inf");
+        }
+        EXPECT_EQ(steps.front().columns, by_size[steps.front().columns.size()].front().columns) << tag;
+        const auto best_extension = [&](const std::vector<int>& set) {
+            for (const ranked_set& candidate : by_size[set.size() + 1])
+                if (std::includes(candidate.columns.begin(), candidate.columns.end(), set.begin(), set.end()))
+                    return candidate;
+            return ranked_set{};
+        };
+        for (std::size_t k = 1; k < steps.size(); ++k) {
+            const ranked_set expected = best_extension(steps[k - 1].columns);
+            EXPECT_EQ(steps[k].columns, expected.columns) << tag << " step " << k + 1;
+            EXPECT_EQ(steps[k].score, expected.score);
+        }
+        if (final_size < 6) {
+            const ranked_set next = best_extension(steps.back().columns);
+            EXPECT_FALSE(std::stod(next.score) < std::stod(steps.back().score)) << tag;
+            EXPECT_NE(forward.out.find("konec: zadne pridani skore nesnizi"), std::string::npos) << forward.out;
+        }
+    }
+}
+
+// What a search needs of the working folder is read and checked as
+// vyber_donoru reads it, with its messages, on the error stream, without a
+// pause; and the options that only the working folder can judge.
+TEST(SearchRun, StopsOnTheWorkingFolderAndOptionsItCannotMeet) {
+    const working_folder folder;
+    copy_example(folder, md_settings);
+    struct stop_case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const stop_case cases[] = {
+        {{"--vsechny", "7", "--deskriptory", "1-6"}, "volba --vsechny: 7 deskriptoru nelze vybrat z 6\n"},
+        {{"--vsechny", "2", "--deskriptory", "3,17"}, "volba --deskriptory: deskriptor 17 neexistuje (1 az 16)\n"},
+        {{"--vsechny", "2", "--deskriptory", "1-6", "--cast", "16/16"}, "volba --cast: 16 casti je vice nez 15 kombinaci\n"},
+        {{"--postupne", "--pracovni-slozka", "/nonexistent/folder"}, "pracovni slozka /nonexistent/folder neexistuje\n"},
+    };
+    for (const stop_case& c : cases) {
+        const program_run run = search(folder, c.arguments);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_EQ(run.err, c.message);
+    }
+    folder.write("settings/settings_clus.txt", "1 2.0 1 2.0 0 0.9 0.2 1 0\n");
+    program_run run = search(folder, {"--postupne"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "soubor settings/settings_clus.txt: metoda 0 neni 1 (MD) ani 2 (CE); zvolte ji volbou --metoda MD nebo "
+              "--metoda CE\n");
+    fs::remove(folder.path("settings/settings_clus.txt"));
+    run = search(folder, {"--postupne"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "file settings_clus.txt not found\n");
+}
+
+}  // namespace
