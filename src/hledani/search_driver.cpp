@@ -116,6 +116,7 @@ combination_source numbered(const combination_numbering& numbering, number_slice
 
 std::vector<combination_result> evaluate_range(const search_setup& setup, const combination_numbering& numbering,
                                                number_slice range, int workers) {
+    std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
     search_progress progress(range.size());
     std::vector<combination_result> results = evaluate_combinations(setup.context, numbered(numbering, range), workers, progress);
     progress.finish();
@@ -219,6 +220,7 @@ void search_forward(search_setup& setup, int workers) {
                               setup.method->tag, pool_size, columns_line(setup.pool).c_str(),
                               setup.options.max_size > 0 ? printf_text(", nejvyse %d", setup.options.max_size).c_str() : "",
                               setup.context.targets));
+    std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
     int step_number = 0;
     const forward_selection_result selection =
         forward_selection(setup.context, setup.pool, setup.options.max_size, workers, [&](const forward_step& step) {
