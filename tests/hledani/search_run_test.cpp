@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -243,6 +246,25 @@ TEST(SearchRun, StopsOnTheWorkingFolderAndOptionsItCannotMeet) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "file settings_clus.txt not found\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A search killed while it computes leaves no result file and no part: each
+// file appears whole under its name, or not at all.
+TEST(SearchRun, KilledSearchLeavesNoHalfFile) {
+    const working_folder folder;
+    fs::copy(fs::path(VYBER_DONORU_SOURCE_DIR) / "examples/new_england", folder.root(), fs::copy_options::recursive);
+    for (const std::string slice : {"", " --cast 1/1"}) {
+        const std::string command = "cd '" + folder.root().string() + "' && timeout -s KILL 0.3 '" + search_exe +
+                                    "' --vsechny 4" + slice + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 137) GTEST_SKIP() << "the search ended before it was killed";
+        for (const char* name : {"vsechny_4.txt", "vsechny_4.html", "nejlepsi_kombinace_4.txt", "vsechny_4_cast_1_z_1.txt"})
+            EXPECT_FALSE(folder.exists(std::string("output_data/hledani_MD/") + name)) << name << slice;
+    }
 }
 
 }  // namespace
