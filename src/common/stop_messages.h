@@ -30,6 +30,41 @@ inline constexpr char ungauged_descriptors_not_found[] =
     "soubor input_data/nenorm_deskriptory_nepozorovanych_povodi.txt nenalezen: do nej patri nenormovane deskriptory "
     "nepozorovanych povodi, kterym se maji prenest parametry\n";
 
+// prenos_parametru, the transfer to ungauged catchments. Its stops go to the
+// error stream without the pause; %s is a file's name or path as the message
+// says, %d a line counted from 1.
+namespace transfer {
+// The ungauged table beside the gauged ones.
+inline constexpr char descriptor_count[] =
+    "soubor %s, radek %d: ocekavano %d deskriptoru jako v souboru nenorm_deskriptory_povodi.txt, nalezeno %d\n";
+inline constexpr char id_gauged[] =
+    "soubor %s, radek %d: povodi %s je i mezi pozorovanymi povodimi (nenorm_deskriptory_povodi.txt); "
+    "bylo by samo sobe darcem\n";
+inline constexpr char id_repeated[] =
+    "soubor %s, radek %d: povodi %s je v souboru uz na radku %d; jeho vysledky by se prepsaly\n";
+// The run settings: without screening there are no donors to transfer from.
+inline constexpr char method_without_screening[] =
+    "soubor settings_clus.txt: metoda %d neni 1 (MD) ani 2 (CE); bez vyberu darcu nelze parametry prenest\n";
+// The combination, by option or from the evaluation.
+inline constexpr char combination_option_invalid[] =
+    "volba --kombinace: '%s' neni cele cislo od 1 (napoveda: prenos_parametru --help)\n";
+inline constexpr char combination_outside_list[] =
+    "volba --kombinace %d: soubor kombinace_deskriptoru.txt obsahuje %d kombinaci\n";
+inline constexpr char evaluation_missing[] =
+    "soubor %s nenalezen: zvolte kombinaci volbou --kombinace K, nebo nejdrive spustte vyhodnoceni_kombinaci\n";
+inline constexpr char evaluation_column_missing[] = "soubor %s, radek %d: v zahlavi chybi sloupec %s\n";
+inline constexpr char evaluation_empty[] = "soubor %s neobsahuje zadnou kombinaci\n";
+inline constexpr char evaluation_field_count[] = "soubor %s, radek %d: ocekavano %d hodnot jako v zahlavi, nalezeno %d\n";
+inline constexpr char evaluation_not_whole[] = "soubor %s, radek %d: '%s' neni cele cislo\n";
+inline constexpr char evaluation_without_score[] =
+    "soubor %s: nejlepe hodnocena kombinace %d nema skore; zvolte kombinaci volbou --kombinace K\n";
+inline constexpr char evaluation_outdated[] =
+    "soubor %s: kombinace %d ma deskriptory %s, v souboru kombinace_deskriptoru.txt %s; seznam se od vyhodnoceni "
+    "zmenil, spustte znovu vyber_donoru a vyhodnoceni_kombinaci, nebo zvolte kombinaci volbou --kombinace K\n";
+// The results folder, emptied before it is written anew.
+inline constexpr char cannot_clear_folder[] = "nelze vyprazdnit slozku %s\n";
+}  // namespace transfer
+
 // Cross-check of the two tables and the error log.
 inline constexpr char error_log_present[] = "chybove hlaseni\n";
 inline constexpr char target_count_too_large[] = "pocet pocitanych povodi %d je vetsi nez pocet povodi %d\n";

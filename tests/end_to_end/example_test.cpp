@@ -24,9 +24,9 @@ TEST(ExampleFolder, PrintsTheReportCountsCombinationsAndEveryTargetInFileOrder) 
         "X-nasobek: 2.00\t mezni vzdalenost: 0.200000\t mezni CE: 0.900\n"
         "typ pouzite metriky: 1\n"
         "reseni dle Minkowskeho metriky\n"
-        "pocet povodi v souboru parametry_modelu.txt: 129\n"
+        "pocet povodi v souboru parametry_modelu.txt: 119\n"
         "pocet parametru modelu: 6\n"
-        "pocet povodi v souboru nenorm_deskriptory_povodi.txt: 129\n"
+        "pocet povodi v souboru nenorm_deskriptory_povodi.txt: 119\n"
         "celkovy pocet deskriptoru povodi v souboru nenorm_deskriptory_povodi.txt: 16\n"
         "testovane n-tice deskriptoru, kde n=4\n";
     ASSERT_TRUE(result.console.starts_with(header)) << result.console.substr(0, 800);
@@ -35,7 +35,7 @@ TEST(ExampleFolder, PrintsTheReportCountsCombinationsAndEveryTargetInFileOrder) 
     std::vector<std::string> ids;
     std::istringstream descriptors(folder.read("input_data/nenorm_deskriptory_povodi.txt"));
     for (std::string line; std::getline(descriptors, line);) ids.push_back(line.substr(0, line.find('\t')));
-    ASSERT_EQ(ids.size(), 129u);
+    ASSERT_EQ(ids.size(), 119u);
 
     const char* const combinations[] = {"1\t2\t3\t6\t", "1\t6\t7\t9\t", "2\t3\t6\t7\t", "6\t7\t9\t16\t", "1\t4\t7\t10\t"};
     std::istringstream console(result.console.substr(header.size()));
@@ -59,7 +59,7 @@ TEST(ExampleFolder, PrintsTheReportCountsCombinationsAndEveryTargetInFileOrder) 
         }
     }
     EXPECT_FALSE(std::getline(console, line)) << line;
-    EXPECT_EQ(folder.list("output_data/output_data_5").size(), 2u + 4u * 129u);
+    EXPECT_EQ(folder.list("output_data/output_data_5").size(), 2u + 4u * 119u);
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+#include "prenos/transfer_driver.h"
+
+#include <cstdio>
+
+#include "common/console.h"
+#include "common/result_file.h"
+#include "common/run_stop.h"
+#include "common/stop_messages.h"
+#include "data/normalisation.h"
+#include "engine/target_pass.h"
+#include "prenos/chosen_combination.h"
+#include "prenos/fresh_folder.h"
+#include "prenos/transfer_options.h"
+#include "prenos/transfer_texts.h"
+#include "prenos/transfer_writer.h"
+#include "prenos/ungauged_table.h"
+#include "run/target_pipeline.h"
+#include "run/working_folder_stages.h"
+#include "vocabulary/paths.h"
+
+namespace {
+
+// Only a screening method names donors to take parameters from.
+const method_row& screening_method(const run_settings& settings) {
+    const method_row* method = find_method(settings.method);
+    if (method == nullptr)
+        stop_without_pause(stop_message::transfer::method_without_screening, code_number(settings.method));
+    return *method;
+}
+
+// Every ungauged catchment, in file order, against every gauged one; the
+// scope setting does not apply. Returns their table rows; their console lines
+// and per-catchment files are committed in file order meanwhile.
+std::vector<transferred_catchment> transfer_catchments(const run_context& run, const donor_pool& pool,
+                                                       const catchment_table& ungauged, bool fallback,
+                                                       const std::string& folder, int workers) {
+    std::vector<transferred_catchment> catchments(static_cast<std::size_t>(ungauged.rows));
+    run_targets_in_order(ungauged.rows, workers, [&](int target, target_workspace& workspace) {
+        const target_request request{ungauged.row(target).data(), -1, false, true, fallback};
+        target_result result;
+        compute_target(run, pool, request, workspace, result);
+        // Each target fills its own row: no two workers touch the same one.
+        catchments[static_cast<std::size_t>(target)] = transferred_catchment_of(run, result);
+        return transfer_output(run, folder, result);
+    });
+    return catchments;
+}
+
+// The combination's columns of both tables, on the gauged scale: each
+// ungauged catchment is normalised by the statistics of the gauged columns,
+// so its parameters never depend on which other ungauged catchments the file
+// lists. Every column is normalised on its own, so taking the columns first
+// gives the values vyber_donoru gives them.
+struct combination_rows {
+    catchment_table gauged;
+    catchment_table ungauged;
+};
+
+combination_rows rows_on_gauged_scale(const catchment_table& gauged, const catchment_table& ungauged,
+                                      const combination& columns, normalisation_code code) {
+    combination_rows rows;
+    project_combination(gauged, columns, rows.gauged);
+    project_combination(ungauged, columns, rows.ungauged);
+    const descriptor_normalisation normalisation = fit_normalisation(rows.gauged, code);
+    rows.gauged = apply_normalisation(normalisation, rows.gauged);
+    rows.ungauged = apply_normalisation(normalisation, rows.ungauged);
+    return rows;
+}
+
+void write_tables(const std::vector<transferred_catchment>& catchments, int parameter_count, const std::string& folder,
+                  const std::string& tag) {
+    write_result_file(folder_paths::transferred_parameters_file(folder, tag),
+                      transferred_parameters_text(catchments, parameter_count), write_mode::replace);
+    write_result_file(folder_paths::parameter_ranges_file(folder, tag),
+                      parameter_ranges_text(catchments, parameter_count), write_mode::replace);
+}
+
+void run_transfer(const transfer_options& options, int workers) {
+    run_context run;
+    run.settings = take_run_settings();
+    const method_row& method = screening_method(run.settings);
+    const catchment_tables tables = take_catchment_tables();
+    take_cross_check(tables);
+
+    const descriptor_settings descriptors = take_descriptor_settings();
+    const std::vector<combination> combination_list =
+        read_combination_list(descriptors.combination_size, tables.descriptor_table.value_count());
+    const chosen_combination chosen = choose_combination(options.combination_number, combination_list, method);
+    console_write(chosen_combination_lines(chosen));
+    run.parameters = make_parameter_lookup(tables.parameter_table);
+    const catchment_table ungauged_table = take_ungauged_table(tables.descriptor_table.value_count(), run.parameters);
+
+    combination_rows rows =
+        rows_on_gauged_scale(tables.descriptor_table, ungauged_table, chosen.columns, descriptors.normalisation);
+    run.basis = make_andrews_basis(descriptors.combination_size);
+    const donor_pool pool = make_donor_pool(run, std::move(rows.gauged), pool_curves::per_target);
+    const std::string folder = make_fresh_results_folder(folder_paths::transfer_folder(method.tag, chosen.number));
+    const std::vector<transferred_catchment> catchments =
+        transfer_catchments(run, pool, rows.ungauged, options.fallback_to_candidates, folder, workers);
+    write_tables(catchments, run.parameters.parameter_count(), folder, method.tag);
+    console_write(transfer_summary(catchments, folder, method.tag));
+}
+
+}  // namespace
+
+int run_prenos_parametru(const std::vector<std::string>& arguments, int workers) {
+    const int status = run_until_stop(
+        [&] {
+            const transfer_options options = parse_transfer_options(arguments);
+            if (options.help) {
+                console_write(transfer_usage_text);
+                return 0;
+            }
+            enter_working_folder(options.working_folder);
+            run_transfer(options, workers);
+            return 0;
+        },
+        {stderr, nullptr});
+    if (status != 0) return status;
+    // A console log lost on a full disk must not pass for a normal end.
+    if (!console_flush()) {
+        std::fputs(stop_message::console_lost, stderr);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "prenos/transfer_options.h"
+
+#include "common/command_line.h"
+#include "common/input_file.h"
+#include "common/number_parse.h"
+#include "common/run_stop.h"
+#include "common/stop_messages.h"
+
+const char transfer_usage_text[] =
+    "pouziti: prenos_parametru [volby]\n"
+    "\n"
+    "Prenese kalibrovane parametry modelu na nepozorovana povodi ze souboru\n"
+    "input_data/nenorm_deskriptory_nepozorovanych_povodi.txt: jako vyber_donoru najde\n"
+    "kazdemu z nich darce mezi pozorovanymi povodimi pracovni slozky (podle jedne\n"
+    "kombinace deskriptoru a nastaveni settings/settings_clus.txt) a da mu vazeny\n"
+    "prumer jejich parametru. Zapise slozku output_data/prenos_<metoda>_kombinace_<K>.\n"
+    "\n"
+    "volby:\n"
+    "  --kombinace K             pouzije K-tou kombinaci settings/kombinace_deskriptoru.txt\n"
+    "                            (bez volby: nejlepe hodnocenou v souboru\n"
+    "                            output_data/vyhodnoceni_<metoda>.txt)\n"
+    "  --nahradni-darci          povodi bez darcu dostane vazeny prumer parametru\n"
+    "                            vsech svych kandidatu (bez volby: nan)\n"
+    "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
+    "  -h, --help                vypise tuto napovedu\n";
+
+namespace {
+
+constexpr char program[] = "prenos_parametru";
+
+int combination_number_of(const std::string& value) {
+    int number = 0;
+    if (!parse_int(value, number) || number < 1)
+        stop_without_pause(stop_message::transfer::combination_option_invalid, quoted_value(value).c_str());
+    return number;
+}
+
+}  // namespace
+
+transfer_options parse_transfer_options(const std::vector<std::string>& arguments) {
+    static constexpr option_spec specs[] = {
+        {"--help", false, "-h"}, {"--kombinace", true}, {"--nahradni-darci", false}, {"--pracovni-slozka", true}};
+    transfer_options options;
+    for (const given_option& option : parse_command_line(arguments, specs, program)) {
+        if (option.is("--help")) {
+            options.help = true;
+        } else if (option.is("--kombinace")) {
+            options.combination_number = combination_number_of(option.value);
+        } else if (option.is("--nahradni-darci")) {
+            options.fallback_to_candidates = true;
+        } else {
+            options.working_folder = option.value;
+            if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);
+        }
+    }
+    return options;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The command line of prenos_parametru.
+struct transfer_options {
+    int combination_number = 0;           // --kombinace K, from 1; 0: the best ranked one of the evaluation
+    std::string working_folder = ".";     // --pracovni-slozka
+    bool fallback_to_candidates = false;  // --nahradni-darci
+    bool help = false;
+};
+
+// Options come as "--name value" or "--name=value"; a later repetition
+// replaces an earlier one. Stops (without the pause) for an unknown option, a
+// missing or unexpected value, a stray argument, or a combination number that
+// is not a whole number from 1; whether the list has that many combinations is
+// known only once the list is read.
+transfer_options parse_transfer_options(const std::vector<std::string>& arguments);
+
+// The text printed for --help.
+extern const char transfer_usage_text[];

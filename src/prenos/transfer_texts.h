@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/catchment_table.h"
+#include "engine/target_pass.h"
+#include "prenos/chosen_combination.h"
+#include "prenos/transferred_catchment.h"
+
+// The texts of prenos_parametru, formed from what its stages return: its
+// console lines (after those it shares with vyber_donoru) and its two tables.
+
+// Where a catchment's parameters came from, as the tables and the console
+// name it: "darci", "kandidati" (every candidate, for want of donors), "zadne".
+const char* source_label(parameter_source source);
+
+// Descriptor columns as "2 3 1".
+std::string columns_text(const combination& columns);
+
+// The combination applied: where the evaluation chose it, a line naming the
+// evaluation's file and rank, then its number and columns.
+std::string chosen_combination_lines(const chosen_combination& chosen);
+
+// The count of ungauged catchments, then an empty line before their lines.
+std::string ungauged_table_line(const catchment_table& ungauged_table);
+
+// One line per catchment: its ID, its smallest distance, its number of donors
+// and, when the parameters did not come from donors, their source.
+std::string catchment_line(const target_result& result);
+
+// The two tables: a tab-separated header line, then one line per catchment in
+// file order; ID "%.0f", the parameters and their bounds "%.6g" ("nan" for any
+// NaN). parameter_count numbers the columns p1 .. pc.
+std::string transferred_parameters_text(const std::vector<transferred_catchment>& catchments, int parameter_count);
+std::string parameter_ranges_text(const std::vector<transferred_catchment>& catchments, int parameter_count);
+
+// The closing lines: the catchments without donors and without parameters,
+// then the files written into the folder.
+std::string transfer_summary(const std::vector<transferred_catchment>& catchments, const std::string& folder,
+                             const std::string& method_tag);

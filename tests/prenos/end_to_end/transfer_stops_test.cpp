@@ -1,0 +1,182 @@
+// Every stop of prenos_parametru: one line on standard error, without a
+// pause, status 1; standard output holds what the run printed before it, and
+// no transfer folder is made. The working-folder stops are vyber_donoru's
+// (README, "Stops"); the others are listed in the README section "Parameters
+// for ungauged catchments: prenos_parametru", part "Stops".
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "end_to_end/transfer_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace transfer_fixture;
+
+struct stop_case {
+    const char* name;
+    std::function<void(const working_folder&)> change;  // turns the MD fixture into the faulty one
+    std::vector<std::string> arguments;
+    std::string message;
+    std::string out;  // standard output before the stop
+};
+
+void PrintTo(const stop_case& c, std::ostream* out) { *out << c.name; }
+
+// The first `count` lines a transfer of the MD fixture with --kombinace 2 prints.
+std::string first_lines(int count) {
+    const std::string console = shared_console + combination_console;
+    std::size_t end = 0;
+    for (int i = 0; i < count; ++i) end = console.find('\n', end) + 1;
+    return console.substr(0, end);
+}
+
+void put(const working_folder& folder, const std::string& file, const std::string& content) {
+    folder.write(file, content);
+}
+void remove(const working_folder& folder, const std::string& file) { fs::remove(folder.path(file)); }
+void keep(const working_folder&) {}
+
+const std::string hint = " (napoveda: prenos_parametru --help)\n";
+const std::string table = "soubor nenorm_deskriptory_nepozorovanych_povodi.txt";
+const std::string evaluation = "output_data/vyhodnoceni_MD.txt";
+const std::string ranking_header =
+    "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tdeskriptor_3\tpovodi\tbez_daru\tskore\n";
+const std::string go_on =
+    "; seznam se od vyhodnoceni zmenil, spustte znovu vyber_donoru a vyhodnoceni_kombinaci, nebo zvolte kombinaci "
+    "volbou --kombinace K\n";
+const std::vector<std::string> combination_2{"--kombinace", "2"};
+const std::vector<std::string> from_evaluation{};
+
+const stop_case stop_cases[] = {
+    // The command line, read before anything else.
+    {"UnknownOption", keep, {"--kombinace", "2", "--vystup", "x"}, "neznama volba '--vystup'" + hint, ""},
+    {"CombinationWithoutValue", keep, {"--kombinace"}, "volba --kombinace vyzaduje hodnotu" + hint, ""},
+    {"CombinationZero", keep, {"--kombinace", "0"}, "volba --kombinace: '0' neni cele cislo od 1" + hint, ""},
+    {"CombinationNotWhole", keep, {"--kombinace=1.5"}, "volba --kombinace: '1.5' neni cele cislo od 1" + hint, ""},
+    {"SwitchWithValue", keep, {"--nahradni-darci=ano"}, "volba --nahradni-darci nema hodnotu" + hint, ""},
+    {"StrayArgument", keep, {"2"}, "nadbytecny argument '2'" + hint, ""},
+    {"WorkingFolderMissing",
+     keep,
+     {"--pracovni-slozka", "/nonexistent/run"},
+     "pracovni slozka /nonexistent/run neexistuje\n",
+     ""},
+
+    // The working folder as vyber_donoru takes it in, with its messages.
+    {"SettingsMissing", [](auto& f) { remove(f, "settings/settings_clus.txt"); }, combination_2,
+     "file settings_clus.txt not found\n", ""},
+    {"MetricUnsupported", [](auto& f) { put(f, "settings/settings_clus.txt", "7 2.0 1 2.0 1 0.9 0.3 1 0\n"); },
+     combination_2, "nepodporovany typ metriky: 7\n",
+     "pocitam vsechna povodi\ntyp metriky: 2\t odmocneni ve vypoctu: 1\n"
+     "X-nasobek: 2.00\t mezni vzdalenost: 0.300000\t mezni CE: 0.900\ntyp pouzite metriky: 7\n"},
+    {"MethodWithoutScreening", [](auto& f) { put(f, "settings/settings_clus.txt", "1 2.0 1 2.0 0 0.9 0.3 1 0\n"); },
+     combination_2,
+     "soubor settings_clus.txt: metoda 0 neni 1 (MD) ani 2 (CE); bez vyberu darcu nelze parametry prenest\n",
+     first_lines(5)},
+    {"ParametersMissing", [](auto& f) { remove(f, "input_data/parametry_modelu.txt"); }, combination_2,
+     "file parametry_modelu.txt not found\n", first_lines(5)},
+    {"GaugedTablesDisagree",
+     [](auto& f) {
+         put(f, "input_data/nenorm_deskriptory_povodi.txt", "1\t2.5\t2\t1\n2\t0\t3\t1\n3\t0\t2\t0\n4\t10\t4\t2\n");
+     },
+     combination_2, "chybove hlaseni\n",
+     first_lines(7) + "pocet povodi v souboru nenorm_deskriptory_povodi.txt: 4\n"
+                      "celkovy pocet deskriptoru povodi v souboru nenorm_deskriptory_povodi.txt: 3\n"
+                      "pocet radku souboru parametry_modelu.txt > pocet radku souboru nenorm_deskriptory_povodi.txt\n"},
+    {"DescriptorSettingsMissing", [](auto& f) { remove(f, "settings/settings_deskriptory.txt"); }, combination_2,
+     "file settings_deskriptory.txt not found\n", first_lines(9)},
+    {"CombinationColumnMissing", [](auto& f) { put(f, "settings/kombinace_deskriptoru.txt", "1 2 3\n2 3 4\n"); },
+     combination_2, "soubor kombinace_deskriptoru.txt, radek 2: deskriptor 4 neexistuje (1 az 3)\n", first_lines(10)},
+    {"CombinationBeyondList",
+     keep,
+     {"--kombinace", "3"},
+     "volba --kombinace 3: soubor kombinace_deskriptoru.txt obsahuje 2 kombinaci\n",
+     first_lines(10)},
+
+    // The ungauged table, read after the combination is known.
+    {"UngaugedMissing", [](auto& f) { remove(f, ungauged_path); }, combination_2,
+     "soubor input_data/nenorm_deskriptory_nepozorovanych_povodi.txt nenalezen: do nej patri nenormovane "
+     "deskriptory nepozorovanych povodi, kterym se maji prenest parametry\n",
+     first_lines(11)},
+    {"UngaugedEmpty", [](auto& f) { put(f, ungauged_path, "\n \t\n"); }, combination_2,
+     table + " neobsahuje zadna data\n", first_lines(11)},
+    {"UngaugedNotANumber", [](auto& f) { put(f, ungauged_path, "30\t0\t2\t1\n7\t0\t5,0\t0\n"); }, combination_2,
+     table + ", radek 2: '5,0' neni cislo\n", first_lines(11)},
+    {"UngaugedFewerDescriptors", [](auto& f) { put(f, ungauged_path, "\n30\t0\t2\n7\t0\t5\n"); }, combination_2,
+     table + ", radek 2: ocekavano 3 deskriptoru jako v souboru nenorm_deskriptory_povodi.txt, nalezeno 2\n",
+     first_lines(11)},
+    {"UngaugedIdGauged", [](auto& f) { put(f, ungauged_path, "30\t0\t2\t1\n\n4\t10\t4\t2\n"); }, combination_2,
+     table + ", radek 3: povodi 4 je i mezi pozorovanymi povodimi (nenorm_deskriptory_povodi.txt); bylo by samo "
+             "sobe darcem\n",
+     first_lines(11)},
+    {"UngaugedIdRepeated", [](auto& f) { put(f, ungauged_path, "30\t0\t2\t1\n7\t0\t5\t0\n30.0\t1\t1\t1\n"); },
+     combination_2, table + ", radek 3: povodi 30.0 je v souboru uz na radku 1; jeho vysledky by se prepsaly\n",
+     first_lines(11)},
+
+    // The evaluation, without --kombinace.
+    {"EvaluationMissing", keep, from_evaluation,
+     "soubor output_data/vyhodnoceni_MD.txt nenalezen: zvolte kombinaci volbou --kombinace K, nebo nejdrive spustte "
+     "vyhodnoceni_kombinaci\n",
+     first_lines(10)},
+    {"EvaluationOfTheOtherMethod",
+     [](auto& f) {
+         put(f, "settings/settings_clus.txt", ce_settings);
+         put(f, evaluation, ranking_header + "1\t2\t2\t3\t1\t5\t0\t12.5\n");
+     },
+     from_evaluation,
+     "soubor output_data/vyhodnoceni_CE.txt nenalezen: zvolte kombinaci volbou --kombinace K, nebo nejdrive spustte "
+     "vyhodnoceni_kombinaci\n",
+     first_lines(10)},
+    {"EvaluationWithoutScore", [](auto& f) { put(f, evaluation, ranking_header + "1\t2\t2\t3\t1\t0\t0\tnan\n"); },
+     from_evaluation,
+     "soubor output_data/vyhodnoceni_MD.txt: nejlepe hodnocena kombinace 2 nema skore; zvolte kombinaci volbou "
+     "--kombinace K\n",
+     first_lines(10)},
+    {"EvaluationOfAnotherList", [](auto& f) { put(f, evaluation, ranking_header + "1\t2\t1\t2\t3\t5\t0\t12.5\n"); },
+     from_evaluation,
+     "soubor output_data/vyhodnoceni_MD.txt: kombinace 2 ma deskriptory 1 2 3, v souboru kombinace_deskriptoru.txt "
+     "ma 2 3 1" +
+         go_on,
+     first_lines(10)},
+    {"EvaluationOfALongerList", [](auto& f) { put(f, evaluation, ranking_header + "1\t3\t2\t3\t1\t5\t0\t12.5\n"); },
+     from_evaluation,
+     "soubor output_data/vyhodnoceni_MD.txt: kombinace 3 ma deskriptory 2 3 1, v souboru kombinace_deskriptoru.txt "
+     "neni" +
+         go_on,
+     first_lines(10)},
+    {"EvaluationWithoutScoreColumn", [](auto& f) { put(f, evaluation, "poradi\tkombinace\tdeskriptor_1\n1\t2\t2\n"); },
+     from_evaluation, "soubor output_data/vyhodnoceni_MD.txt, radek 1: v zahlavi chybi sloupec skore\n",
+     first_lines(10)},
+    {"EvaluationCombinationNotWhole",
+     [](auto& f) { put(f, evaluation, "\n" + ranking_header + "1\tdva\t2\t3\t1\t5\t0\t12.5\n"); }, from_evaluation,
+     "soubor output_data/vyhodnoceni_MD.txt, radek 3: 'dva' neni cele cislo\n", first_lines(10)},
+    {"EvaluationLineCutShort", [](auto& f) { put(f, evaluation, ranking_header + "1\t2\t2\t3\t1\n"); }, from_evaluation,
+     "soubor output_data/vyhodnoceni_MD.txt, radek 2: ocekavano 8 hodnot jako v zahlavi, nalezeno 5\n",
+     first_lines(10)},
+    {"EvaluationEmpty", [](auto& f) { put(f, evaluation, ranking_header); }, from_evaluation,
+     "soubor output_data/vyhodnoceni_MD.txt neobsahuje zadnou kombinaci\n", first_lines(10)},
+};
+
+class PrenosStop : public testing::TestWithParam<stop_case> {};
+
+TEST_P(PrenosStop, StopsWithItsMessageOnTheErrorStream) {
+    const stop_case& c = GetParam();
+    const working_folder folder;
+    write_inputs(folder, md_settings);
+    c.change(folder);
+
+    const program_run run = run_transfer_tool(folder.root(), c.arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_FALSE(folder.exists("output_data/prenos_MD_kombinace_2"));
+    EXPECT_FALSE(folder.exists("output_data/prenos_CE_kombinace_2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrenosStop, testing::ValuesIn(stop_cases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
