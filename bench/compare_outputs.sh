@@ -8,7 +8,8 @@
 #   bench/compare_outputs.sh OLD_BIN_DIR NEW_BIN_DIR [W1 W2 W3]
 #
 # A BIN_DIR holds vyber_donoru and vyhodnoceni_kombinaci. Exit status 0 when
-# everything is the same.
+# everything is the same. EVALUATION=no leaves the evaluation out (to compare
+# the runs of builds whose evaluation differs on purpose).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 old=$(cd "$1" && pwd)
@@ -35,9 +36,11 @@ run_both() {
         status=0
         "$bin/vyber_donoru" </dev/null >>console.txt 2>&1 || status=$?
         echo "status $status" >>console.txt
-        status=0
-        "$bin/vyhodnoceni_kombinaci" </dev/null >>console.txt 2>&1 || status=$?
-        echo "status $status" >>console.txt
+        if [ "${EVALUATION:-yes}" = yes ]; then
+          status=0
+          "$bin/vyhodnoceni_kombinaci" </dev/null >>console.txt 2>&1 || status=$?
+          echo "status $status" >>console.txt
+        fi
         [ "${TWICE:-}" = "$name" ] || break
       done
     )
