@@ -4,6 +4,9 @@
 # fresh folder on the same file system. Each figure is the median of 3 runs.
 #
 #   bench/run_bench.sh [W1|W2|W3 ...]     (default: all three)
+#
+# BENCH_TOOL=path times another build of vyber_donoru (an earlier one, say)
+# on the same folders, for a side-by-side comparison.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 data=$repo/bench/data
@@ -13,7 +16,7 @@ workloads=("$@")
 
 cmake --preset release >/dev/null
 cmake --build --preset release --target vyber_donoru >/dev/null
-tool=$repo/build/release/vyber_donoru
+tool=${BENCH_TOOL:-$repo/build/release/vyber_donoru}
 
 source "$repo/bench/workloads.sh"
 

@@ -8,12 +8,12 @@
 namespace {
 
 // Small leaves: below this a scan of the points costs less than more nodes.
-constexpr int leaf_size = 8;
+constexpr int leaf_size = 16;
 
 struct builder {
     euclidean_index& index;
-    std::vector<double> values;  // n per table row
-    std::vector<int> order;      // the table rows, rearranged while splitting
+    const catchment_table& table;
+    std::vector<int> order;  // the table rows, rearranged while splitting
 
     int build(int begin, int end) {
         const int n = index.n;
@@ -46,7 +46,7 @@ struct builder {
         return id;
     }
 
-    double value(int row, int w) const { return values[static_cast<std::size_t>(row) * index.n + w]; }
+    double value(int row, int w) const { return table.row(row)[static_cast<std::size_t>(w) + 1]; }
 };
 
 // The plain sum from the target to the nearest point of a box.
@@ -80,7 +80,7 @@ void nearest(const euclidean_index& index, int node, const double* target, int e
     if (here.left < 0) {
         for (int i = here.begin; i < here.end; ++i) {
             if (index.rows[static_cast<std::size_t>(i)] == excluded) continue;
-            const double sum = point_sum(target, index.points.data() + static_cast<std::size_t>(i) * index.n, index.n);
+            const double sum = point_sum(target, index.points[static_cast<std::size_t>(i)], index.n);
             if (best > sum) best = sum;
         }
         return;
@@ -105,7 +105,7 @@ void within(const euclidean_index& index, int node, const double* target, double
         for (int i = here.begin; i < here.end; ++i) {
             const int row = index.rows[static_cast<std::size_t>(i)];
             if (row == excluded) continue;
-            if (point_sum(target, index.points.data() + static_cast<std::size_t>(i) * index.n, index.n) <= bound)
+            if (point_sum(target, index.points[static_cast<std::size_t>(i)], index.n) <= bound)
                 rows.push_back(row);
         }
         return;
@@ -119,20 +119,22 @@ void within(const euclidean_index& index, int node, const double* target, double
 euclidean_index make_euclidean_index(const catchment_table& table) {
     euclidean_index index;
     index.n = table.width - 1;
-    builder build{index, {}, {}};
-    build.values.reserve(static_cast<std::size_t>(table.rows) * index.n);
+    builder build{index, table, {}};
     for (int r = 0; r < table.rows; ++r) {
         const const_catchment_row row = table.row(r);
-        build.values.insert(build.values.end(), row.begin() + 1, row.end());
         if (std::all_of(row.begin() + 1, row.end(), [](double x) { return std::isfinite(x); }))
             build.order.push_back(r);
     }
     if (build.order.empty()) return index;
+    // A node per leaf of up to leaf_size points and one per split above them.
+    const std::size_t nodes = 4 * build.order.size() / leaf_size + 2;
+    index.nodes.reserve(nodes);
+    index.low.reserve(nodes * static_cast<std::size_t>(index.n));
+    index.high.reserve(nodes * static_cast<std::size_t>(index.n));
     build.build(0, static_cast<int>(build.order.size()));
     index.rows = build.order;
-    index.points.reserve(index.rows.size() * static_cast<std::size_t>(index.n));
-    for (const int row : index.rows)
-        for (int w = 0; w < index.n; ++w) index.points.push_back(build.value(row, w));
+    index.points.reserve(index.rows.size());
+    for (const int row : index.rows) index.points.push_back(table.row(row).data() + 1);
     return index;
 }
 

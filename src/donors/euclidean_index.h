@@ -18,15 +18,18 @@
 //
 // Rows with a value that is not finite are left out of the tree (their
 // distances are NaN or infinite, so they are never the nearest nor near).
+//
+// The index refers to the table's rows, which must stay where they are while
+// it is used (a table moved keeps them; a table copied does not).
 struct euclidean_index {
     struct node {
         int begin = 0, end = 0;    // its points
         int left = -1, right = -1;  // children; -1 for a leaf
     };
-    int n = 0;                     // values per row
-    std::vector<double> points;    // the rows' values, n per point, in tree order
-    std::vector<int> rows;         // the table row of each point
-    std::vector<node> nodes;       // nodes[0] is the root
+    int n = 0;                      // values per row
+    std::vector<const double*> points;  // the values of each point's row (after its ID), in tree order
+    std::vector<int> rows;          // the table row of each point
+    std::vector<node> nodes;        // nodes[0] is the root
     std::vector<double> low, high;  // each node's box, n values each
 
     bool empty() const { return rows.empty(); }

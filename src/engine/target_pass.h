@@ -54,6 +54,7 @@ struct target_workspace {
     andrews_table scaled;
     std::vector<double> candidate_ids;
     std::vector<double> candidate_distances;
+    target_result result;  // for a consumer that takes one result at a time
 };
 
 // Computes the target's pass into `result` (its vectors reused).

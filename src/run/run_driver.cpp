@@ -31,9 +31,8 @@ void run_combination(const run_context& run, const catchment_table& normalised_t
     const int targets = number_of_targets(run.settings, normalised_table.rows);
     run_targets_in_order(targets, workers, [&](int target, target_workspace& workspace) {
         const target_request request{pool.rows.row(target).data(), target, true, true, false};
-        target_result result;
-        compute_target(run, pool, request, workspace, result);
-        return leave_one_out_output(run, folder, result);
+        compute_target(run, pool, request, workspace, workspace.result);
+        return leave_one_out_output(run, folder, workspace.result);
     });
 }
 
