@@ -9,8 +9,10 @@
 #
 #   bench/prenos_bench.sh [path/to/build/folder]   (default: build/release, built first)
 #
-# Each figure is the median of 3 runs, each into an empty output_data; peak memory comes from /usr/bin/time -v (Debian package:
-# time). Both tools first read and check the same 5,218 gauged rows with the
+# Each time is the best of 7 runs, each into an empty output_data (a run of a
+# few hundredths of a second is mostly disturbed, never sped up, by the rest of
+# the machine), the peak memory their median; it comes from /usr/bin/time -v
+# (Debian package: time). Both tools first read and check the same 5,218 gauged rows with the
 # same code, a startup of some hundredths of a second that vyber_donoru
 # shares among nine times as many catchments. So besides wall time per
 # catchment the script times each tool's startup (vyber_donoru with one
@@ -75,10 +77,11 @@ timed() {
       END {printf "%.4f %.1f\n", end - start, m}' "$work/time.txt"
 }
 
-median() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
+median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
+best() { printf '%s\n' "$@" | sort -g | head -1; }
 
 # Each folder in turn: a first run that is not counted (the file system is
-# still busy with what the previous folder's runs wrote and removed), then 3.
+# still busy with what the previous folder's runs wrote and removed), then 7.
 declare -A walls mems
 for run in leave_one_out transfer leave_one_out_start transfer_start; do
   case $run in
@@ -86,7 +89,7 @@ for run in leave_one_out transfer leave_one_out_start transfer_start; do
     transfer*) command=("$build/prenos_parametru" --kombinace 1) ;;
   esac
   timed "$run" "${command[@]}" >/dev/null
-  for _ in 1 2 3; do
+  for _ in 1 2 3 4 5 6 7; do
     read -r wall mem < <(timed "$run" "${command[@]}")
     walls[$run]+="$wall " mems[$run]+="$mem "
   done
@@ -95,12 +98,12 @@ for run in transfer transfer_start; do
   grep -q "povodi bez parametru" "$work/$run/console.txt" || { echo "prenos_parametru did not finish" >&2; exit 1; }
 done
 
-# figures NAME COUNT: median wall, ms per catchment, median startup, ms per
+# figures NAME COUNT: best wall, ms per catchment, best startup, ms per
 # catchment after the startup, median peak memory.
 figures() {
   local wall start mem
-  wall=$(median ${walls[$1]})
-  start=$(median ${walls[$1_start]})
+  wall=$(best ${walls[$1]})
+  start=$(best ${walls[$1_start]})
   mem=$(median ${mems[$1]})
   echo "$wall $(echo "$wall * 1000 / $2" | bc -l) $start $(echo "($wall - $start) * 1000 / ($2 - 1)" | bc -l) $mem"
 }

@@ -37,11 +37,10 @@ std::vector<transferred_catchment> transfer_catchments(const run_context& run, c
     std::vector<transferred_catchment> catchments(static_cast<std::size_t>(ungauged.rows));
     run_targets_in_order(ungauged.rows, workers, [&](int target, target_workspace& workspace) {
         const target_request request{ungauged.row(target).data(), -1, false, true, fallback};
-        target_result result;
-        compute_target(run, pool, request, workspace, result);
+        compute_target(run, pool, request, workspace, workspace.result);
         // Each target fills its own row: no two workers touch the same one.
-        catchments[static_cast<std::size_t>(target)] = transferred_catchment_of(run, result);
-        return transfer_output(run, folder, result);
+        catchments[static_cast<std::size_t>(target)] = transferred_catchment_of(run, workspace.result);
+        return transfer_output(run, folder, workspace.result);
     });
     return catchments;
 }
