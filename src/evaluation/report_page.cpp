@@ -64,8 +64,14 @@ std::string cell(const std::string& content, bool text = false) {
     return std::string(text ? "<td class=\"text\">" : "<td>") + xml_escaped(content) + "</td>";
 }
 
-std::string ranking_table(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
-    std::string html = "<h2>Cele poradi</h2>\n<table>\n<thead>\n<tr><th rowspan=\"2\">poradi</th>"
+std::string ranking_table(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                          std::size_t table_rows) {
+    const std::size_t shown = std::min(table_rows, order.size());
+    std::string html = shown == order.size()
+                           ? std::string("<h2>Cele poradi</h2>\n")
+                           : "<h2>Poradi: nejlepsich " + std::to_string(shown) + " z " + std::to_string(order.size()) +
+                                 " kombinaci</h2>\n<p>Vsechny jsou v textovem souboru vedle teto stranky.</p>\n";
+    html += "<table>\n<thead>\n<tr><th rowspan=\"2\">poradi</th>"
                        "<th rowspan=\"2\">kombinace</th><th rowspan=\"2\">deskriptory</th>"
                        "<th rowspan=\"2\">povodi</th><th rowspan=\"2\">bez daru</th><th rowspan=\"2\">skore [%]</th>"
                        "<th rowspan=\"2\">podil s darci</th>";
@@ -75,7 +81,7 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
     for (int p = 1; p <= evaluation.parameter_count; ++p)
         html += "<th>median [%]</th><th>prumer [%]</th><th>P90 [%]</th><th>nan/inf</th>";
     html += "</tr>\n</thead>\n<tbody>\n";
-    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+    for (std::size_t rank = 0; rank < shown; ++rank) {
         const combination_result& result = evaluation.combinations[order[rank]];
         html += "<tr>" + cell(std::to_string(rank + 1)) + cell(std::to_string(result.number)) +
                 cell(columns_text(result.columns), true) + cell(std::to_string(result.targets)) +
@@ -92,7 +98,7 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
 }  // namespace
 
 std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
-                             const std::string& heading) {
+                             const std::string& heading, std::size_t table_rows) {
     const std::string title = heading + " - metoda " + evaluation.method_tag;
     std::string html = "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                        xml_escaped(title) + "</title>\n<style>\n" + page_style + "</style>\n</head>\n<body>\n<h1>" +
@@ -108,6 +114,6 @@ std::string report_page_html(const run_evaluation& evaluation, const std::vector
             "pro jakou cast povodi kombinace darce nasla. Krabicove grafy ukazuji jen konecne odchylky.</p>\n";
     html += bar_chart_section(evaluation, order);
     html += box_plot_section(evaluation, order);
-    html += ranking_table(evaluation, order);
+    html += ranking_table(evaluation, order, table_rows);
     return html + "</body>\n</html>\n";
 }

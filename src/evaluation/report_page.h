@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ inline constexpr std::size_t box_plot_combinations = 5;
 // chart of the best scores, a box plot per parameter for the best few
 // combinations, and the whole ranking as a table. Combinations without a
 // finite score appear in the table only.
-// heading opens the title, which the method completes.
+// heading opens the title, which the method completes; the table shows the
+// first table_rows of the order (a search may rank millions).
 std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
-                             const std::string& heading = "Vyhodnoceni kombinaci deskriptoru");
+                             const std::string& heading = "Vyhodnoceni kombinaci deskriptoru",
+                             std::size_t table_rows = SIZE_MAX);

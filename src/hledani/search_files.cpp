@@ -11,7 +11,7 @@ std::vector<std::string> write_search_files(const std::string& folder, const std
     const std::string table = folder + "/" + name + ".txt";
     const std::string page = folder + "/" + name + ".html";
     write_result_file_whole(table, ranking_file_text(evaluation, order));
-    write_result_file_whole(page, report_page_html(evaluation, order, heading));
+    write_result_file_whole(page, report_page_html(evaluation, order, heading, page_table_rows));
     std::vector<std::string> written{table, page};
     if (best_of_size.empty()) return written;
 

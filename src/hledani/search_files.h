@@ -19,5 +19,7 @@ std::vector<std::string> write_search_files(const std::string& folder, const std
                                             const std::vector<std::size_t>& order,
                                             const std::vector<std::size_t>& best_of_size);
 
-// How many combinations the list for a detailed run takes.
+// How many combinations the list for a detailed run takes, and how many the
+// page's table shows (the text file holds them all).
 inline constexpr std::size_t best_list_length = 20;
+inline constexpr std::size_t page_table_rows = 2000;
