@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,10 +39,25 @@ void expect_in_order(const std::string& markup, const std::vector<std::string>& 
     }
 }
 
-std::vector<double> captured_numbers(const std::string& text, const std::regex& pattern) {
+// The value of an attribute of an element ("" when it has none).
+std::string attribute(const std::string& element, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    const std::size_t at = element.find(key);
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + key.size();
+    return element.substr(start, element.find('"', start) - start);
+}
+
+// An attribute of every element of a kind that carries a mark, such as
+// (rect, width, fill="#4f76ad"), in document order.
+std::vector<double> attribute_of_marked(const std::string& markup, const std::string& kind, const std::string& name,
+                                        const std::string& mark) {
     std::vector<double> numbers;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
-        numbers.push_back(std::stod((*it)[1].str()));
+    for (std::size_t at = markup.find("<" + kind + " "); at != std::string::npos;
+         at = markup.find("<" + kind + " ", at + 1)) {
+        const std::string element = markup.substr(at, markup.find('>', at) - at);
+        if (element.find(mark) != std::string::npos) numbers.push_back(std::stod(attribute(element, name)));
+    }
     return numbers;
 }
 
@@ -73,9 +87,7 @@ TEST(EvaluationPage, ChartsShowTheScoredCombinationsInRankOrder) {
                            ">skore = prumer medianu odchylek parametru [%]<"});
     EXPECT_EQ(bars.find("c. 3:"), std::string::npos);
     // Bar lengths in proportion to the scores 22.5, 25, 32.5, 32.5.
-    const std::vector<double> widths =
-        captured_numbers(bars, std::regex("<rect x=\"[0-9.]+\" y=\"[0-9.]+\" width=\"([0-9.]+)\" height=\"[0-9.]+\" "
-                                          "fill=\"#4f76ad\""));
+    const std::vector<double> widths = attribute_of_marked(bars, "rect", "width", "fill=\"#4f76ad\"");
     ASSERT_EQ(widths.size(), 4u);
     EXPECT_NEAR(widths[0] / widths[1], 22.5 / 25.0, 0.001);
     EXPECT_NEAR(widths[1] / widths[2], 25.0 / 32.5, 0.001);
@@ -90,8 +102,7 @@ TEST(EvaluationPage, ChartsShowTheScoredCombinationsInRankOrder) {
     // Parameter 2: the boxes show the finite deviations, medians 25, 30, 30,
     // 30; a higher value is drawn higher up, at a smaller y.
     const std::vector<double> median_y =
-        captured_numbers(svgs[2], std::regex("<line x1=\"[0-9.]+\" y1=\"([0-9.]+)\" x2=\"[0-9.]+\" y2=\"[0-9.]+\" "
-                                             "stroke=\"#1f3a60\" stroke-width=\"3.0\""));
+        attribute_of_marked(svgs[2], "line", "y1", "stroke=\"#1f3a60\" stroke-width=\"3.0\"");
     ASSERT_EQ(median_y.size(), 4u);
     EXPECT_GT(median_y[0], median_y[1]);
     EXPECT_EQ(median_y[1], median_y[2]);
@@ -135,13 +146,12 @@ TEST(EvaluationPage, ChartsRenderInRsvgAndAreNotBlank) {
     const std::vector<std::string> svgs = inline_svgs(example_page());
     ASSERT_EQ(svgs.size(), 3u);
     working_folder scratch;
-    const std::regex size_pattern("^<svg [^>]*width=\"([0-9.]+)\" height=\"([0-9.]+)\"");
     for (std::size_t i = 0; i < svgs.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "chart " << i + 1);
-        std::smatch size;
-        ASSERT_TRUE(std::regex_search(svgs[i], size, size_pattern));
-        const std::string width = size[1].str();
-        const std::string height = size[2].str();
+        const std::string opening = svgs[i].substr(0, svgs[i].find('>'));
+        const std::string width = attribute(opening, "width");
+        const std::string height = attribute(opening, "height");
+        ASSERT_FALSE(width.empty() || height.empty()) << opening;
         const std::string blank = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
                                   "\"><rect x=\"0\" y=\"0\" width=\"" + width + "\" height=\"" + height +
                                   "\" fill=\"#ffffff\"/></svg>\n";
