@@ -13,22 +13,22 @@ const char missing_value[] = "volba %s vyzaduje hodnotu (napoveda: %s --help)\n"
 const char unexpected_value[] = "volba %s nema hodnotu (napoveda: %s --help)\n";
 const char extra_argument[] = "nadbytecny argument '%s' (napoveda: %s --help)\n";
 
-const option_spec* find_spec(std::span<const option_spec> specs, const std::string& name) {
-    for (const option_spec& spec : specs)
-        if (name == spec.name || (spec.alias != nullptr && name == spec.alias)) return &spec;
+const option_definition* find_definition(std::span<const option_definition> definitions, const std::string& name) {
+    for (const option_definition& definition : definitions)
+        if (name == definition.name || (definition.alias != nullptr && name == definition.alias)) return &definition;
     return nullptr;
 }
 
 }  // namespace
 
-bool given_option::is(const char* name) const { return std::strcmp(spec->name, name) == 0; }
+bool given_option::is(const char* name) const { return std::strcmp(definition->name, name) == 0; }
 
 void stop_for_missing_value(const char* option, const char* program) {
     stop_without_pause(missing_value, option, program);
 }
 
 std::vector<given_option> parse_command_line(const std::vector<std::string>& arguments,
-                                             std::span<const option_spec> specs, const char* program) {
+                                             std::span<const option_definition> definitions, const char* program) {
     std::vector<given_option> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -40,10 +40,10 @@ std::vector<given_option> parse_command_line(const std::vector<std::string>& arg
             name = argument.substr(0, equals);
             attached = argument.substr(equals + 1);
         }
-        const option_spec* spec = find_spec(specs, name);
-        if (spec == nullptr) stop_without_pause(unknown_option, name.c_str(), program);
-        given_option option{spec, {}};
-        if (!spec->takes_value) {
+        const option_definition* definition = find_definition(definitions, name);
+        if (definition == nullptr) stop_without_pause(unknown_option, name.c_str(), program);
+        given_option option{definition, {}};
+        if (!definition->takes_value) {
             if (attached) stop_without_pause(unexpected_value, name.c_str(), program);
         } else if (attached) {
             option.value = *attached;

@@ -10,21 +10,21 @@
 // replaces an earlier one (the tool applies them in order). Every fault stops
 // the tool without the pause, naming its help: an unknown option, a value
 // missing or given to a switch, an argument that is no option.
-struct option_spec {
+struct option_definition {
     const char* name;             // "--metoda"
     bool takes_value = false;
     const char* alias = nullptr;  // a short form, "-h"
 };
 
 struct given_option {
-    const option_spec* spec = nullptr;
+    const option_definition* definition = nullptr;
     std::string value;
 
     bool is(const char* name) const;
 };
 
 std::vector<given_option> parse_command_line(const std::vector<std::string>& arguments,
-                                             std::span<const option_spec> specs, const char* program);
+                                             std::span<const option_definition> definitions, const char* program);
 
 // Stops because an option's value is missing (an empty value, for instance).
 [[noreturn]] void stop_for_missing_value(const char* option, const char* program);

@@ -29,9 +29,9 @@ std::string method_tag_of(const std::string& value) {
 }  // namespace
 
 evaluation_options parse_options(const std::vector<std::string>& arguments) {
-    static constexpr option_spec specs[] = {{"--help", false, "-h"}, {"--metoda", true}, {"--pracovni-slozka", true}};
+    static constexpr option_definition definitions[] = {{"--help", false, "-h"}, {"--metoda", true}, {"--pracovni-slozka", true}};
     evaluation_options options;
-    for (const given_option& option : parse_command_line(arguments, specs, "vyhodnoceni_kombinaci")) {
+    for (const given_option& option : parse_command_line(arguments, definitions, "vyhodnoceni_kombinaci")) {
         if (option.is("--help")) {
             options.help = true;
         } else if (option.is("--metoda")) {

@@ -36,7 +36,7 @@ constexpr const char* program = "hledani_deskriptoru";
 int positive(const given_option& option) {
     int value = 0;
     if (!parse_int(option.value, value) || value < 1)
-        stop_without_pause(search_message::not_a_size, option.spec->name, option.value.c_str());
+        stop_without_pause(search_message::not_a_size, option.definition->name, option.value.c_str());
     return value;
 }
 
@@ -85,7 +85,7 @@ std::vector<int> parse_column_list(const std::string& text) {
 }
 
 search_options parse_search_options(const std::vector<std::string>& arguments) {
-    static constexpr option_spec specs[] = {
+    static constexpr option_definition definitions[] = {
         {"--help", false, "-h"}, {"--vsechny", true},      {"--postupne", false}, {"--max", true},
         {"--deskriptory", true}, {"--cast", true},         {"--sloucit", true},   {"--metoda", true},
         {"--pracovni-slozka", true},
@@ -95,7 +95,7 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
     bool forward = false;
     bool slice_given = false;
     bool max_given = false;
-    for (const given_option& option : parse_command_line(arguments, specs, program)) {
+    for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
             options.help = true;
         } else if (option.is("--vsechny")) {

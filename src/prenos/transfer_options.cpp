@@ -38,10 +38,10 @@ int combination_number_of(const std::string& value) {
 }  // namespace
 
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments) {
-    static constexpr option_spec specs[] = {
+    static constexpr option_definition definitions[] = {
         {"--help", false, "-h"}, {"--kombinace", true}, {"--nahradni-darci", false}, {"--pracovni-slozka", true}};
     transfer_options options;
-    for (const given_option& option : parse_command_line(arguments, specs, program)) {
+    for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
             options.help = true;
         } else if (option.is("--kombinace")) {
