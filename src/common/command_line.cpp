@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "common/run_stop.h"
+#include "common/stop_messages.h"
+#include "vocabulary/codes.h"
 
 namespace {
 
@@ -22,6 +24,12 @@ const option_definition* find_definition(std::span<const option_definition> defi
 }  // namespace
 
 bool given_option::is(const char* name) const { return std::strcmp(definition->name, name) == 0; }
+
+const method_row& method_of_option(const std::string& value) {
+    const method_row* method = find_method_by_tag(value.c_str());
+    if (method == nullptr) stop_without_pause(stop_message::unknown_method, value.c_str());
+    return *method;
+}
 
 void stop_for_missing_value(const char* option, const char* program) {
     stop_without_pause(missing_value, option, program);

@@ -26,5 +26,11 @@ struct given_option {
 std::vector<given_option> parse_command_line(const std::vector<std::string>& arguments,
                                              std::span<const option_definition> definitions, const char* program);
 
+struct method_row;
+
+// The method of --metoda: its tag ("MD", "CE", or in lower case); stops on
+// any other value.
+const method_row& method_of_option(const std::string& value);
+
 // Stops because an option's value is missing (an empty value, for instance).
 [[noreturn]] void stop_for_missing_value(const char* option, const char* program);

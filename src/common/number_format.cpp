@@ -69,6 +69,12 @@ void append_fixed(std::string& out, double value, int precision) {
     out.append(buffer, result.ptr);
 }
 
+void append_shortest(std::string& out, double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
 void append_int(std::string& out, long long value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -9,5 +9,9 @@
 void append_fixed(std::string& out, double value, int precision);
 void append_int(std::string& out, long long value);
 
+// The shortest text that reads back to the same double ("0.9", "2", "inf"),
+// for files that must carry a value exactly.
+void append_shortest(std::string& out, double value);
+
 // Convenience for one-off texts: the formatted value as a string.
 std::string fixed_text(double value, int precision);

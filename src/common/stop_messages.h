@@ -81,8 +81,9 @@ inline constexpr char combination_count[] = "soubor kombinace_deskriptoru.txt, r
 inline constexpr char combination_column[] =
     "soubor kombinace_deskriptoru.txt, radek %d: deskriptor %d neexistuje (1 az %d)\n";
 
-// The working folder given to a tool by its option --pracovni-slozka.
-inline constexpr char working_folder_missing[] = "pracovni slozka %s neexistuje\n";
+// The options shared by the tools that take them.
+inline constexpr char working_folder_missing[] = "pracovni slozka %s neexistuje\n";  // --pracovni-slozka
+inline constexpr char unknown_method[] = "neznama metoda '%s': zadejte MD nebo CE\n";    // --metoda
 
 // Output. %s is the path as the run names it.
 inline constexpr char cannot_write[] = "nelze zapsat soubor %s\n";

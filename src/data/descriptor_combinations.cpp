@@ -67,6 +67,15 @@ std::vector<combination> read_combination_list(int combination_size, int descrip
     return parse_combination_list(read_run_input(folder_paths::combination_list), combination_size, descriptor_count);
 }
 
+std::string columns_text(const combination& columns) {
+    std::string text;
+    for (const int column : columns) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(column);
+    }
+    return text;
+}
+
 void project_combination(const catchment_table& normalised_table, const combination& columns,
                          catchment_table& combination_table) {
     combination_table = catchment_table(normalised_table.rows, static_cast<int>(columns.size()) + 1);

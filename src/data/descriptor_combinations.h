@@ -51,6 +51,9 @@ combination_lines parse_combination_lines(std::string_view text);
 std::vector<combination> read_combination_list(int combination_size, int descriptor_count);
 std::vector<combination> parse_combination_list(std::string_view text, int combination_size, int descriptor_count);
 
+// The columns as "2 3 6 7", as the consoles and reports of every tool show them.
+std::string columns_text(const combination& columns);
+
 // The normalised table reduced to the combination's columns, ID first.
 void project_combination(const catchment_table& normalised_table, const combination& columns,
                          catchment_table& combination_table);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/descriptor_combinations.h"
 #include "donors/distance.h"
 #include "vocabulary/codes.h"
 
@@ -12,6 +13,20 @@ bool is_euclidean(const run_settings& settings) {
 }
 
 namespace {
+
+// The smallest of the measured distances and the rows within x_multiple
+// times it; row_of(i) is the pool row of distance i, the rows ascending.
+template <class RowOf>
+void take_candidates(double x_multiple, const std::vector<double>& distances, RowOf row_of,
+                     candidate_list& candidates) {
+    candidates.minimum = minimum_distance(distances);
+    const double limit = x_multiple * candidates.minimum;
+    for (std::size_t i = 0; i < distances.size(); ++i)
+        if (limit >= distances[i]) {
+            candidates.rows.push_back(row_of(i));
+            candidates.distances.push_back(distances[i]);
+        }
+}
 
 // Every row of the pool but the excluded one, measured by the run's metric.
 void scan_all(const run_settings& settings, const catchment_table& pool, const double* target_row, int excluded,
@@ -27,15 +42,9 @@ void scan_all(const run_settings& settings, const catchment_table& pool, const d
         metric->scan(target_row, pool.row(excluded + 1).data(), after, pool.width, n, options,
                      scratch.distances.data() + before);
 
-    candidates.minimum = minimum_distance(scratch.distances);
-    const double limit = settings.x_multiple * candidates.minimum;
-    for (int i = 0; i < before + after; ++i) {
-        const double distance = scratch.distances[static_cast<std::size_t>(i)];
-        if (limit >= distance) {
-            candidates.rows.push_back(i < before ? i : i + 1);
-            candidates.distances.push_back(distance);
-        }
-    }
+    const target_split split{&pool, excluded};
+    take_candidates(settings.x_multiple, scratch.distances,
+                    [&](std::size_t i) { return split.table_row_of_gauged(static_cast<int>(i)); }, candidates);
 }
 
 // The Euclidean candidates through the index. The bound on the plain sums is
@@ -69,13 +78,7 @@ bool search_index(const run_settings& settings, const catchment_table& pool, con
     for (std::size_t i = 0; i < scratch.rows.size(); ++i)
         scratch.distances[i] = minkowski_distance(target_row, pool.row(scratch.rows[i]).data(), n, options);
 
-    candidates.minimum = minimum_distance(scratch.distances);
-    const double limit = settings.x_multiple * candidates.minimum;
-    for (std::size_t i = 0; i < scratch.rows.size(); ++i)
-        if (limit >= scratch.distances[i]) {
-            candidates.rows.push_back(scratch.rows[i]);
-            candidates.distances.push_back(scratch.distances[i]);
-        }
+    take_candidates(settings.x_multiple, scratch.distances, [&](std::size_t i) { return scratch.rows[i]; }, candidates);
     return true;
 }
 
@@ -85,9 +88,9 @@ void find_candidates(const run_settings& settings, const catchment_table& pool, 
                      const double* target_row, int excluded, candidate_scratch& scratch, candidate_list& candidates) {
     candidates.rows.clear();
     candidates.distances.clear();
+    // The index gives up before it takes any candidate when its bound cannot
+    // be relied on; the scan then measures every row.
     if (is_euclidean(settings) && search_index(settings, pool, index, target_row, excluded, scratch, candidates))
         return;
-    candidates.rows.clear();
-    candidates.distances.clear();
     scan_all(settings, pool, target_row, excluded, scratch, candidates);
 }

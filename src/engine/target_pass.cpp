@@ -18,11 +18,15 @@ void compute_target(const run_context& run, const donor_pool& pool, const target
     candidate_list& found = workspace.found;
     find_candidates(run.settings, pool.rows, pool.index, target.row, target.pool_row, workspace.scratch, found);
     result.minimum_distance = found.minimum;
-    for (std::size_t j = 0; j < found.rows.size(); ++j)
-        result.candidates.push_back({pool.rows.id(found.rows[j]), found.distances[j], std::nan("")});
+    workspace.candidate_ids.clear();
+    for (const int row : found.rows) workspace.candidate_ids.push_back(pool.rows.id(row));
 
     const method_code method = run.settings.method;
-    if (find_method(method) == nullptr) return;
+    if (find_method(method) == nullptr) {
+        for (std::size_t j = 0; j < found.rows.size(); ++j)
+            result.candidates.push_back({workspace.candidate_ids[j], found.distances[j], std::nan("")});
+        return;
+    }
     result.screened = true;
 
     // The raw curves of the target and the candidates, from the pool where it
@@ -48,9 +52,6 @@ void compute_target(const run_context& run, const donor_pool& pool, const target
     for (const int row : found.rows) add_curve(pool.rows.row(row).data(), row);
     scale_curves(workspace.raw_curves, workspace.extremes, table);
 
-    workspace.candidate_ids.clear();
-    for (const screening_record& candidate : result.candidates) workspace.candidate_ids.push_back(candidate.id);
-    result.candidates.clear();
     screen_candidates(table, workspace.candidate_ids, found.distances, method, result.candidates);
     const double limit = method == method_code::md ? run.settings.deviation_limit : run.settings.ce_limit;
     for (int j = 0; j < result.candidate_count(); ++j)

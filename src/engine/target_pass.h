@@ -53,7 +53,6 @@ struct target_workspace {
     std::vector<curve_extremes> extremes;
     andrews_table scaled;
     std::vector<double> candidate_ids;
-    std::vector<double> candidate_distances;
     target_result result;  // for a consumer that takes one result at a time
 };
 

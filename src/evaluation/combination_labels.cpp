@@ -20,12 +20,3 @@ std::vector<std::vector<int>> parse_combination_labels(std::string_view text, co
     if (combinations.empty()) stop_without_pause(evaluation_message::no_combination, path.c_str());
     return combinations;
 }
-
-std::string columns_text(const std::vector<int>& columns) {
-    std::string text;
-    for (const int column : columns) {
-        if (!text.empty()) text += ' ';
-        text += std::to_string(column);
-    }
-    return text;
-}

@@ -12,6 +12,3 @@
 // otherwise, for a token that is no whole number, or for a list without any
 // combination.
 std::vector<std::vector<int>> parse_combination_labels(std::string_view text, const std::string& path);
-
-// The columns as "2 3 6 7".
-std::string columns_text(const std::vector<int>& columns);

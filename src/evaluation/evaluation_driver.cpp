@@ -5,6 +5,7 @@
 
 #include "common/input_file.h"
 #include "common/result_file.h"
+#include "common/stop_messages.h"
 #include "evaluation/combination_evaluation.h"
 #include "evaluation/combination_labels.h"
 #include "evaluation/evaluation_error.h"
@@ -37,7 +38,7 @@ void write_file(const std::string& folder, const std::string& relative, const st
 
 int evaluate(const evaluation_options& options) {
     const std::string& folder = options.working_folder;
-    if (!fs::is_directory(folder)) stop_without_pause(evaluation_message::folder_missing, folder.c_str());
+    if (!fs::is_directory(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
     const char* const settings_path = folder_paths::run_settings.path;
     const char* const combinations_path = folder_paths::combination_list.path;
     const std::string method_tag = options.method_tag.empty()

@@ -6,17 +6,13 @@
 // error stream by the one handler in the entry point with status 1.
 using evaluation_error = run_stop;
 
-// The messages below are thrown with stop_without_pause.
-
-// Every message with which the evaluation stops, in one place. Paths are given
-// as they lie within the working folder, line numbers count from 1.
+// Every message with which the evaluation stops, beside those of the options
+// that every tool shares (common/command_line, common/stop_messages.h), thrown
+// with stop_without_pause. Paths are given as they lie within the working
+// folder, line numbers count from 1.
 namespace evaluation_message {
 
-// Command line (the rest are those of every tool's command line).
-inline constexpr char unknown_method[] = "neznama metoda '%s': zadejte MD nebo CE\n";
-
 // Working folder and its files.
-inline constexpr char folder_missing[] = "pracovni slozka %s neexistuje\n";
 inline constexpr char file_missing[] = "soubor %s nenalezen\n";
 inline constexpr char folder_of_results_missing[] = "slozka %s nenalezena (spustte nejdrive vyber_donoru)\n";
 inline constexpr char file_unreadable[] = "soubor %s nelze precist\n";

@@ -19,15 +19,6 @@ const char usage_text[] =
     "  --pracovni-slozka SLOZKA  pracovni slozka behu (bez volby: aktualni slozka)\n"
     "  -h, --help                vypise tuto napovedu\n";
 
-namespace {
-
-std::string method_tag_of(const std::string& value) {
-    if (const method_row* method = find_method_by_tag(value.c_str())) return method->tag;
-    stop_without_pause(evaluation_message::unknown_method, value.c_str());
-}
-
-}  // namespace
-
 evaluation_options parse_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {{"--help", false, "-h"}, {"--metoda", true}, {"--pracovni-slozka", true}};
     evaluation_options options;
@@ -35,7 +26,7 @@ evaluation_options parse_options(const std::vector<std::string>& arguments) {
         if (option.is("--help")) {
             options.help = true;
         } else if (option.is("--metoda")) {
-            options.method_tag = method_tag_of(option.value);
+            options.method_tag = method_of_option(option.value).tag;
         } else {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", "vyhodnoceni_kombinaci");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "evaluation/combination_labels.h"
+#include "data/descriptor_combinations.h"
 #include "evaluation/report_text.h"
 #include "evaluation/svg_chart.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/number_format.h"
 #include "common/printf_text.h"
-#include "evaluation/combination_labels.h"
+#include "data/descriptor_combinations.h"
 
 namespace {
 

@@ -47,6 +47,17 @@ combination_result evaluate_one(const search_context& context, const run_context
 
 }  // namespace
 
+combination_source numbered(const combination_numbering& numbering, number_slice range) {
+    combination_source source;
+    source.count = static_cast<std::size_t>(range.size());
+    source.size = numbering.n;
+    source.at = [numbering, first = range.first](std::size_t index, std::uint64_t& number, combination& columns) {
+        number = first + index;
+        columns = numbering.columns_of(numbering.positions_of(number));
+    };
+    return source;
+}
+
 std::vector<combination_result> evaluate_combinations(const search_context& context, const combination_source& source,
                                                       int workers, search_progress& progress) {
     run_context run = context.run;

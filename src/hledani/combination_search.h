@@ -8,6 +8,7 @@
 #include "data/descriptor_combinations.h"
 #include "engine/donor_pool.h"
 #include "evaluation/combination_evaluation.h"
+#include "hledani/combination_numbering.h"
 #include "hledani/search_progress.h"
 
 // The leave-one-out of many combinations in memory: for each, every target
@@ -28,6 +29,9 @@ struct combination_source {
     int size = 0;
     std::function<void(std::size_t index, std::uint64_t& number, combination& columns)> at;
 };
+
+// The combinations numbered range.first..range.last of a numbering.
+combination_source numbered(const combination_numbering& numbering, number_slice range);
 
 // Evaluates every combination of the source on `workers` threads, each
 // combination wholly on one; the results in the order of the source.

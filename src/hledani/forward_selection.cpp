@@ -21,14 +21,7 @@ std::vector<combination_result> ranked(const search_context& context, const comb
 // Every combination of a size from the pool.
 combination_source all_of_size(const std::vector<int>& pool, int size) {
     const combination_numbering numbering{pool, size};
-    combination_source source;
-    source.count = static_cast<std::size_t>(numbering.count());
-    source.size = size;
-    source.at = [numbering](std::size_t index, std::uint64_t& number, combination& columns) {
-        number = index + 1;
-        columns = numbering.columns_of(numbering.positions_of(number));
-    };
-    return source;
+    return numbered(numbering, {1, numbering.count()});
 }
 
 // The set with each descriptor of the pool it lacks added in turn.

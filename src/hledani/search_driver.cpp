@@ -10,7 +10,7 @@
 #include "common/result_file.h"
 #include "common/run_stop.h"
 #include "data/normalisation.h"
-#include "evaluation/combination_labels.h"
+#include "data/descriptor_combinations.h"
 #include "evaluation/ranking.h"
 #include "evaluation/report_text.h"
 #include "hledani/combination_numbering.h"
@@ -84,12 +84,6 @@ void take_working_folder(search_setup& setup) {
     setup.folder = make_results_folder(folder_paths::search_folder(setup.method->tag));
 }
 
-std::string columns_line(const std::vector<int>& columns) {
-    std::string text;
-    for (const int column : columns) text += (text.empty() ? "" : " ") + std::to_string(column);
-    return text;
-}
-
 void print_written(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) console_write("zapsano: " + path + "\n");
 }
@@ -100,18 +94,6 @@ run_evaluation evaluation_of(const search_setup& setup, std::vector<combination_
     evaluation.parameter_count = setup.context.run.parameters.parameter_count();
     evaluation.combinations = std::move(combinations);
     return evaluation;
-}
-
-// The combinations numbered first..last of a numbering.
-combination_source numbered(const combination_numbering& numbering, number_slice range) {
-    combination_source source;
-    source.count = static_cast<std::size_t>(range.size());
-    source.size = numbering.n;
-    source.at = [numbering, first = range.first](std::size_t index, std::uint64_t& number, combination& columns) {
-        number = first + index;
-        columns = numbering.columns_of(numbering.positions_of(number));
-    };
-    return source;
 }
 
 std::vector<combination_result> evaluate_range(const search_setup& setup, const combination_numbering& numbering,
@@ -186,7 +168,7 @@ void search_all(search_setup& setup, int workers) {
 
     console_write(printf_text("hledani deskriptoru, metoda %s: vsechny kombinace %d z %d deskriptoru (%s), %llu "
                               "kombinaci, %d cilovych povodi\n",
-                              setup.method->tag, options.size, pool_size, columns_line(setup.pool).c_str(),
+                              setup.method->tag, options.size, pool_size, columns_text(setup.pool).c_str(),
                               static_cast<unsigned long long>(count), setup.context.targets));
     if (options.merge_parts > 0) return finish_all(setup, merge_parts(setup, numbering, count));
     if (options.slice == 0) return finish_all(setup, evaluate_range(setup, numbering, {1, count}, workers));
@@ -209,7 +191,7 @@ void search_all(search_setup& setup, int workers) {
 }
 
 std::string step_text(const combination_result& result) {
-    return columns_line(result.columns) + "  skore " + statistic_text(result.score) + "  podil s darci " +
+    return columns_text(result.columns) + "  skore " + statistic_text(result.score) + "  podil s darci " +
            statistic_text(result.share_with_donors);
 }
 
@@ -217,7 +199,7 @@ void search_forward(search_setup& setup, int workers) {
     const int pool_size = static_cast<int>(setup.pool.size());
     console_write(printf_text("hledani deskriptoru, metoda %s: postupny vyber z %d deskriptoru (%s)%s, %d cilovych "
                               "povodi\n",
-                              setup.method->tag, pool_size, columns_line(setup.pool).c_str(),
+                              setup.method->tag, pool_size, columns_text(setup.pool).c_str(),
                               setup.options.max_size > 0 ? printf_text(", nejvyse %d", setup.options.max_size).c_str() : "",
                               setup.context.targets));
     std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
@@ -259,7 +241,7 @@ void search_forward(search_setup& setup, int workers) {
 }  // namespace
 
 int run_hledani_deskriptoru(const std::vector<std::string>& arguments, int workers) {
-    return run_until_stop(
+    return status_after_console(run_until_stop(
         [&] {
             search_setup setup;
             setup.options = parse_search_options(arguments);
@@ -270,7 +252,7 @@ int run_hledani_deskriptoru(const std::vector<std::string>& arguments, int worke
             take_working_folder(setup);
             if (setup.options.mode == search_mode::all) search_all(setup, workers);
             else search_forward(setup, workers);
-            return console_flush() ? 0 : 1;
+            return 0;
         },
-        {stderr, nullptr});
+        {stderr, nullptr}));
 }

@@ -1,20 +1,19 @@
 #include "hledani/search_identity.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 
 #include "common/input_file.h"
+#include "common/number_format.h"
 #include "common/printf_text.h"
 #include "vocabulary/paths.h"
 
 namespace {
 
-// Exact text of a real: the shortest that reads back to the same double.
 std::string exact(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    std::string text;
+    append_shortest(text, value);
+    return text;
 }
 
 void mix(std::uint64_t& hash, std::string_view bytes) {

@@ -16,7 +16,6 @@ inline constexpr char two_modes[] = "volby --vsechny a --postupne nelze spojit\n
 inline constexpr char needs_all[] = "volba %s patri k --vsechny N\n";
 inline constexpr char max_needs_forward[] = "volba --max patri k --postupne\n";
 inline constexpr char slice_and_merge[] = "volby --cast a --sloucit nelze spojit\n";
-inline constexpr char unknown_method[] = "neznama metoda '%s': zadejte MD nebo CE\n";
 
 // Against the working folder.
 inline constexpr char method_without_screening[] =

@@ -114,9 +114,7 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
         } else if (option.is("--sloucit")) {
             options.merge_parts = positive(option);
         } else if (option.is("--metoda")) {
-            const method_row* method = find_method_by_tag(option.value.c_str());
-            if (method == nullptr) stop_without_pause(search_message::unknown_method, option.value.c_str());
-            options.method_tag = method->tag;
+            options.method_tag = method_of_option(option.value).tag;
         } else {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);

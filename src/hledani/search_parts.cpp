@@ -3,14 +3,13 @@
 #include <charconv>
 
 #include "common/input_file.h"
+#include "common/number_format.h"
 
 namespace {
 
 void append_exact(std::string& text, double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     text += '\t';
-    text.append(buffer, result.ptr);
+    append_shortest(text, value);
 }
 
 std::string header_line(int slice, int slices) {

@@ -103,7 +103,7 @@ void run_transfer(const transfer_options& options, int workers) {
 }  // namespace
 
 int run_prenos_parametru(const std::vector<std::string>& arguments, int workers) {
-    const int status = run_until_stop(
+    return status_after_console(run_until_stop(
         [&] {
             const transfer_options options = parse_transfer_options(arguments);
             if (options.help) {
@@ -114,12 +114,5 @@ int run_prenos_parametru(const std::vector<std::string>& arguments, int workers)
             run_transfer(options, workers);
             return 0;
         },
-        {stderr, nullptr});
-    if (status != 0) return status;
-    // A console log lost on a full disk must not pass for a normal end.
-    if (!console_flush()) {
-        std::fputs(stop_message::console_lost, stderr);
-        return 1;
-    }
-    return 0;
+        {stderr, nullptr}));
 }

@@ -41,15 +41,6 @@ const char* source_label(parameter_source source) {
     return "zadne";
 }
 
-std::string columns_text(const combination& columns) {
-    std::string text;
-    for (const int column : columns) {
-        if (!text.empty()) text += ' ';
-        append_int(text, column);
-    }
-    return text;
-}
-
 std::string chosen_combination_lines(const chosen_combination& chosen) {
     std::string text;
     if (!chosen.evaluation_file.empty())

@@ -15,8 +15,6 @@
 // name it: "darci", "kandidati" (every candidate, for want of donors), "zadne".
 const char* source_label(parameter_source source);
 
-// Descriptor columns as "2 3 1".
-std::string columns_text(const combination& columns);
 
 // The combination applied: where the evaluation chose it, a line naming the
 // evaluation's file and rank, then its number and columns.

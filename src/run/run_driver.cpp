@@ -65,13 +65,7 @@ int run_vyber_donoru(int workers) {
             return 0;
         },
         {stdout, pause_for_key});
-    if (status != 0) return status;
-    // A console log lost on a full disk must not pass for a normal end; the
-    // message can only go to the error stream.
-    if (!console_flush()) {
-        std::fputs(stop_message::console_lost, stderr);
-        return 1;
-    }
+    if (status_after_console(status) != 0) return 1;
     pause_for_key();
     return 0;
 }

@@ -65,7 +65,6 @@ const method_row* find_method_by_tag(const char* tag) {
     return nullptr;
 }
 
-std::span<const method_row> method_rows() { return methods; }
 
 const metric_row* find_metric(metric_code code) { return row_of(metrics, code); }
 const root_mode_row* find_root_mode(root_mode_code code) { return row_of(root_modes, code); }

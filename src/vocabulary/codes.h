@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 // The codes of the run settings and the descriptor settings, each with its
 // one table: the code, the text the console shows for it and, where result
 // files carry it, the tag of their names. Every use reads from these tables;
@@ -24,7 +22,6 @@ struct method_row {
 };
 const method_row* find_method(method_code code);
 const method_row* find_method_by_tag(const char* tag);  // "MD", "CE"; "md", "ce" too
-std::span<const method_row> method_rows();
 
 // metric (run setting 1): how far two catchments lie apart.
 enum class metric_code : int { minkowski = 1, cosine = 2, chebyshev = 3, canberra = 4, bray_curtis = 5 };
