@@ -3,13 +3,16 @@
 # compares every console byte, exit status and file they leave, byte for
 # byte: the example folder and variants of it over every metric, method,
 # normalisation and scope, a second run into the same folders, and the bench
-# workloads W1-W3, each followed by the evaluation report.
+# workloads W1-W3, each followed by the evaluation report, the transfer to the
+# ungauged catchments and two searches (every pair, and forward selection up
+# to 3 descriptors; their progress on the error stream is left out, since it
+# carries times).
 #
 #   bench/compare_outputs.sh OLD_BIN_DIR NEW_BIN_DIR [W1 W2 W3]
 #
-# A BIN_DIR holds vyber_donoru and vyhodnoceni_kombinaci. Exit status 0 when
-# everything is the same. EVALUATION=no leaves the evaluation out (to compare
-# the runs of builds whose evaluation differs on purpose).
+# A BIN_DIR holds the four tools. Exit status 0 when everything is the same.
+# EVALUATION=no leaves the evaluation out, TRANSFER=no the transfer and
+# SEARCH=no the searches (to compare builds whose tool differs on purpose).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 old=$(cd "$1" && pwd)
@@ -43,6 +46,19 @@ run_both() {
         fi
         [ "${TWICE:-}" = "$name" ] || break
       done
+      if [ "${TRANSFER:-yes}" = yes ]; then
+        status=0
+        "$bin/prenos_parametru" </dev/null >>console.txt 2>&1 || status=$?
+        echo "status $status" >>console.txt
+      fi
+      if [ "${SEARCH:-yes}" = yes ]; then
+        for search in "--vsechny 2" "--postupne --max 3"; do
+          status=0
+          # shellcheck disable=SC2086
+          "$bin/hledani_deskriptoru" $search </dev/null >>console.txt 2>/dev/null || status=$?
+          echo "status $status" >>console.txt
+        done
+      fi
     )
   done
   if diff -r "$work/$name.old" "$work/$name.new" >/dev/null; then

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
 #include "vocabulary/codes.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/stop_messages.h"
+#include "vocabulary/stop_messages.h"
 
 void console_write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
+#include "vocabulary/stop_messages.h"
 
 input_file read_input_file(const std::string& path) {
     input_file file;

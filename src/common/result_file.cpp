@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "common/printf_text.h"
-#include "common/stop_messages.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "common/result_file.h"
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

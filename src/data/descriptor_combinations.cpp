@@ -3,8 +3,9 @@
 #include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
+#include "data/normalisation.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 descriptor_settings parse_descriptor_settings(std::string_view text) {
     const std::vector<std::string_view> tokens = split_tokens(text);

@@ -18,6 +18,15 @@ double value_z_score(double x, const column_statistics& column) {
 
 namespace {
 
+const normalisation_row normalisations[] = {
+    {normalisation_code::raw, "x", column_needs::nothing, raw_value},
+    {normalisation_code::by_max, "x / max", column_needs::extremes, value_by_max},
+    {normalisation_code::by_range, "x / (max - min)", column_needs::extremes, value_by_range},
+    {normalisation_code::min_max, "(x - min) / (max - min)", column_needs::extremes, value_min_max},
+    {normalisation_code::by_sd, "x / sd", column_needs::moments, value_by_sd},
+    {normalisation_code::z_score, "(x - prumer) / sd", column_needs::moments, value_z_score},
+};
+
 void find_extremes(const catchment_table& table, int column, column_statistics& stats) {
     stats.max = -std::numeric_limits<double>::infinity();
     stats.min = std::numeric_limits<double>::infinity();
@@ -39,6 +48,8 @@ void find_mean_and_sd(const catchment_table& table, int column, column_statistic
 }
 
 }  // namespace
+
+const normalisation_row* find_normalisation(normalisation_code code) { return row_of(normalisations, code); }
 
 descriptor_normalisation fit_normalisation(const catchment_table& descriptor_table, normalisation_code code) {
     descriptor_normalisation normalisation;

@@ -18,7 +18,7 @@ struct column_statistics {
 };
 
 // The normalised value of x, one function per normalisation code (the table
-// in vocabulary/codes.cpp names them). Divisions by a zero max or range are
+// below names them). Divisions by a zero max or range are
 // not guarded: they give the IEEE quotient.
 double raw_value(double x, const column_statistics& column);       // 1  x
 double value_by_max(double x, const column_statistics& column);    // 2  x / max
@@ -26,6 +26,18 @@ double value_by_range(double x, const column_statistics& column);  // 3  x / (ma
 double value_min_max(double x, const column_statistics& column);   // 4  (x - min) / (max - min)
 double value_by_sd(double x, const column_statistics& column);     // 5  x / sd, 0.0 when sd is 0.0
 double value_z_score(double x, const column_statistics& column);   // 6  (x - mean) / sd, 0.0 when sd is 0.0
+
+// The table of normalisations: per code, a name, which statistics of the
+// column the value needs, and the function. A new normalisation is its
+// function above and its row in normalisation.cpp.
+enum class column_needs { nothing, extremes, moments };
+struct normalisation_row {
+    normalisation_code code;
+    const char* name;
+    column_needs needs;
+    double (*value)(double x, const column_statistics& column);
+};
+const normalisation_row* find_normalisation(normalisation_code code);
 
 // A normalisation fitted to a table of raw descriptors: the code and the
 // statistics of every column (index 0, the ID column, unused).

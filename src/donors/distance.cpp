@@ -5,7 +5,6 @@
 
 #include "common/square.h"
 #include "donors/library_pow.h"
-#include "vocabulary/codes.h"
 
 metric_options metric_options_of(const run_settings& settings) { return {settings.minkowski_p, settings.root_mode}; }
 
@@ -99,6 +98,23 @@ void minkowski_scan(const double* a, const double* b, int count, int stride, int
         return 0;
     });
 }
+
+namespace {
+
+const metric_row metrics[] = {
+    {metric_code::minkowski, "reseni dle Minkowskeho metriky\n", "Minkowski", minkowski_distance, minkowski_scan},
+    {metric_code::cosine, "reseni dle Kosinove metriky\n", "kosinova", cosine_distance, scan_each<cosine_distance>},
+    {metric_code::chebyshev, "reseni dle Chebysevovy metriky\n", "Chebysevova", chebyshev_distance,
+     scan_each<chebyshev_distance>},
+    {metric_code::canberra, "reseni dle Canberrske metriky\n", "Canberrska", canberra_distance,
+     scan_each<canberra_distance>},
+    {metric_code::bray_curtis, "reseni dle Bray-Curtisovy metriky\n", "Bray-Curtisova", bray_curtis_distance,
+     scan_each<bray_curtis_distance>},
+};
+
+}  // namespace
+
+const metric_row* find_metric(metric_code code) { return row_of(metrics, code); }
 
 double catchment_distance(const double* a, const double* b, int n, const run_settings& settings) {
     return find_metric(settings.metric)->distance(a, b, n, metric_options_of(settings));

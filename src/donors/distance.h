@@ -38,6 +38,23 @@ void scan_each(const double* a, const double* b, int count, int stride, int n, c
     for (int i = 0; i < count; ++i) out[i] = Distance(a, b + static_cast<std::ptrdiff_t>(i) * stride, n, options);
 }
 
+// The table of metrics: per code, the settings report's last line, a name, the
+// distance of two rows and the scan of a run of rows. A new metric is its
+// function above and its row in distance.cpp.
+using pair_distance = double (*)(const double* a, const double* b, int n, const metric_options& options);
+// The distances of one row a to `count` rows starting at b, `stride` values
+// apart, into out; b[i * stride] is the ID of row i, its values follow.
+using distance_scan = void (*)(const double* a, const double* b, int count, int stride, int n,
+                               const metric_options& options, double* out);
+struct metric_row {
+    metric_code code;
+    const char* console_line;  // the settings report's last line
+    const char* name;
+    pair_distance distance;
+    distance_scan scan;
+};
+const metric_row* find_metric(metric_code code);
+
 // The distance between two rows by the metric of the run settings.
 double catchment_distance(const double* a, const double* b, int n, const run_settings& settings);
 

@@ -5,7 +5,6 @@
 
 #include "common/input_file.h"
 #include "common/result_file.h"
-#include "common/stop_messages.h"
 #include "evaluation/combination_evaluation.h"
 #include "evaluation/combination_labels.h"
 #include "evaluation/evaluation_error.h"
@@ -15,6 +14,7 @@
 #include "evaluation/report_text.h"
 #include "evaluation/run_method.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace fs = std::filesystem;
 

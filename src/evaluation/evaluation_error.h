@@ -7,7 +7,7 @@
 using evaluation_error = run_stop;
 
 // Every message with which the evaluation stops, beside those of the options
-// that every tool shares (common/command_line, common/stop_messages.h), thrown
+// that every tool shares (common/command_line, vocabulary/stop_messages.h), thrown
 // with stop_without_pause. Paths are given as they lie within the working
 // folder, line numbers count from 1.
 namespace evaluation_message {

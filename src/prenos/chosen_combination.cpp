@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
 #include "prenos/best_ranked_combination.h"
 #include "prenos/transfer_texts.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
 #include "run/output_folder.h"
+#include "vocabulary/stop_messages.h"
 
 std::string make_fresh_results_folder(const std::string& folder) {
     std::error_code error;

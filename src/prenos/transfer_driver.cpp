@@ -5,7 +5,6 @@
 #include "common/console.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
 #include "data/normalisation.h"
 #include "engine/target_pass.h"
 #include "prenos/chosen_combination.h"
@@ -17,6 +16,7 @@
 #include "run/target_pipeline.h"
 #include "run/working_folder_stages.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
+#include "vocabulary/stop_messages.h"
 
 const char transfer_usage_text[] =
     "pouziti: prenos_parametru [volby]\n"

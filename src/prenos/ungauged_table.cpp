@@ -7,10 +7,10 @@
 #include "common/console.h"
 #include "common/input_file.h"
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
 #include "data/catchment_table_file.h"
 #include "prenos/transfer_texts.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/printf_text.h"
+#include "donors/distance.h"
 
 std::string run_settings_report(const run_settings& settings) {
     std::string report;

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
+#include "vocabulary/stop_messages.h"
 
 std::string make_results_folder(const std::string& folder) {
     std::error_code error;

@@ -4,7 +4,6 @@
 
 #include "common/console.h"
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
 #include "data/descriptor_combinations.h"
 #include "data/normalisation.h"
 #include "engine/target_pass.h"
@@ -16,6 +15,7 @@
 #include "run/target_pipeline.h"
 #include "run/working_folder_stages.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
+#include "donors/distance.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "common/console.h"
 #include "common/run_stop.h"
-#include "common/stop_messages.h"
 #include "data/catchment_table_file.h"
 #include "data/cross_check.h"
 #include "report/console_lines.h"
 #include "run/run_settings_file.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 void enter_working_folder(const std::string& folder) {
     std::error_code error;

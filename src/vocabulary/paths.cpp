@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "common/stop_messages.h"
+#include "vocabulary/stop_messages.h"
 
 namespace folder_paths {
 

@@ -11,10 +11,10 @@
 #include <random>
 #include <vector>
 
+#include "data/descriptor_combinations.h"
 #include "donors/andrews_curves.h"
 #include "donors/candidate_search.h"
 #include "donors/distance.h"
-#include "data/descriptor_combinations.h"
 #include "donors/screening.h"
 
 namespace {

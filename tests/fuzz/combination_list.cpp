@@ -9,8 +9,8 @@
 
 #include "common/input_file.h"
 #include "data/descriptor_combinations.h"
-#include "report/console_lines.h"
 #include "fuzz_support.h"
+#include "report/console_lines.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quiet_process();

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The source tree stands in layers, from the ground up; a folder of src/ may
+# include its own layer and those below it, never one above. Reads every
+# #include "folder/..." line of src/ and fails on one that goes up a layer,
+# naming the file, the line and the two folders.
+#
+# usage: check_layers.sh [SRC]      (default: the src/ beside this script's tests/)
+set -euo pipefail
+src="${1:-$(cd "$(dirname "$0")/../../src" && pwd)}"
+
+# The layers, ground floor first; folders on one line share a layer. Keep the
+# README's list ("For contributors") the same.
+layers=(
+  "vocabulary"            # names: codes and texts, paths, stop messages
+  "common"                # input reader, result writer, number text, stops, options
+  "data"                  # catchment tables, cross-check, normalisation, combinations
+  "donors"                # distances, candidates, Andrews curves, screening
+  "transfer scoring"      # weighted parameters; the score of a combination
+  "engine"                # donor pool and one target's pass
+  "report plot"           # console lines and per-target texts; plot scripts
+  "run"                   # vyber_donoru: working-folder stages, driver, writer
+  "evaluation"            # vyhodnoceni_kombinaci
+  "prenos hledani"        # prenos_parametru, hledani_deskriptoru
+)
+
+declare -A layer_of
+for i in "${!layers[@]}"; do
+  for folder in ${layers[$i]}; do layer_of[$folder]=$i; done
+done
+
+status=0
+while IFS= read -r -d '' file; do
+  relative="${file#"$src"/}"
+  folder="${relative%%/*}"
+  if [[ -z "${layer_of[$folder]+set}" ]]; then
+    echo "src/$relative: folder $folder has no layer (add it to the list in $0)"
+    status=1
+    continue
+  fi
+  while IFS=: read -r line included; do
+    if [[ -z "${layer_of[$included]+set}" ]]; then
+      echo "src/$relative:$line: includes from folder $included, which has no layer"
+      status=1
+    elif (( layer_of[$included] > layer_of[$folder] )); then
+      echo "src/$relative:$line: $folder (layer $((layer_of[$folder]))) includes $included (layer $((layer_of[$included]))), a higher layer"
+      status=1
+    fi
+  done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$file" |
+           sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]+)\/.*/\1:\2/')
+done < <(find "$src" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+
+if (( status == 0 )); then echo "layers kept: no include of src/ goes up a layer"; fi
+exit $status
