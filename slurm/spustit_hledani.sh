@@ -7,6 +7,8 @@
 #   slurm/spustit_hledani.sh --pracovni-slozka DIR --casti K [--cekat]
 #       [--program PATH] [sbatch options ...] -- <options of hledani_deskriptoru>
 #
+# Without --program: the hledani_deskriptoru installed beside this script
+# (PREFIX/bin for PREFIX/share/vyber_donoru/slurm), else the one on the PATH.
 # sbatch options (partition, account, time, CPUs per task, ...) go to every job
 # as given, e.g. --partition=short --time=02:00:00 --cpus-per-task=4. Each
 # task uses the CPUs its job is given. With --cekat the script waits for the
@@ -17,9 +19,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 die() { printf 'spustit_hledani: %s\n' "$*" >&2; exit 1; }
-usage() { sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; }
 
 folder="" parts="" wait_for_merge=no program=hledani_deskriptoru
+if [[ $here == */share/vyber_donoru/slurm && -x ${here%/share/vyber_donoru/slurm}/bin/hledani_deskriptoru ]]; then
+  program=${here%/share/vyber_donoru/slurm}/bin/hledani_deskriptoru
+fi
 sbatch_options=() search_options=()
 while (($#)); do
   case $1 in

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/input_file.h"
+#include "common/program_version.h"
 #include "common/result_file.h"
 #include "evaluation/combination_evaluation.h"
 #include "evaluation/combination_labels.h"
@@ -69,6 +70,10 @@ int run_vyhodnoceni_kombinaci(const std::vector<std::string>& arguments) {
             const evaluation_options options = parse_options(arguments);
             if (options.help) {
                 std::fputs(usage_text, stdout);
+                return 0;
+            }
+            if (options.version) {
+                std::fputs(version_line("vyhodnoceni_kombinaci").c_str(), stdout);
                 return 0;
             }
             return evaluate(options);

@@ -17,14 +17,18 @@ const char usage_text[] =
     "  --metoda MD|CE            vyhodnoti vysledky teto metody\n"
     "                            (bez volby: metoda ze settings/settings_clus.txt)\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka behu (bez volby: aktualni slozka)\n"
-    "  -h, --help                vypise tuto napovedu\n";
+    "  -h, --help                vypise tuto napovedu\n"
+    "  --version                 vypise verzi\n";
 
 evaluation_options parse_options(const std::vector<std::string>& arguments) {
-    static constexpr option_definition definitions[] = {{"--help", false, "-h"}, {"--metoda", true}, {"--pracovni-slozka", true}};
+    static constexpr option_definition definitions[] = {
+        {"--help", false, "-h"}, {"--version", false}, {"--metoda", true}, {"--pracovni-slozka", true}};
     evaluation_options options;
     for (const given_option& option : parse_command_line(arguments, definitions, "vyhodnoceni_kombinaci")) {
         if (option.is("--help")) {
             options.help = true;
+        } else if (option.is("--version")) {
+            options.version = true;
         } else if (option.is("--metoda")) {
             options.method_tag = method_of_option(option.value).tag;
         } else {

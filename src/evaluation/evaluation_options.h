@@ -8,6 +8,7 @@ struct evaluation_options {
     std::string method_tag;             // "MD" or "CE"; empty: the method of settings_clus.txt
     std::string working_folder = ".";  // the folder in which vyber_donoru ran
     bool help = false;
+    bool version = false;
 };
 
 // Options come as "--name value" or "--name=value"; a later repetition

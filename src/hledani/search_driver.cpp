@@ -7,6 +7,7 @@
 #include "common/console.h"
 #include "common/number_format.h"
 #include "common/printf_text.h"
+#include "common/program_version.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
 #include "data/descriptor_combinations.h"
@@ -247,6 +248,10 @@ int run_hledani_deskriptoru(const std::vector<std::string>& arguments, int worke
             setup.options = parse_search_options(arguments);
             if (setup.options.help) {
                 std::fputs(search_usage_text, stdout);
+                return 0;
+            }
+            if (setup.options.version) {
+                std::fputs(version_line("hledani_deskriptoru").c_str(), stdout);
                 return 0;
             }
             take_working_folder(setup);

@@ -27,7 +27,8 @@ const char search_usage_text[] =
     "  --sloucit K               s --vsechny: slouci K hotovych casti do vysledku\n"
     "  --metoda MD|CE            metoda proverovani (bez volby: ze settings/settings_clus.txt)\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
-    "  -h, --help                vypise tuto napovedu\n";
+    "  -h, --help                vypise tuto napovedu\n"
+    "  --version                 vypise verzi\n";
 
 namespace {
 
@@ -86,9 +87,9 @@ std::vector<int> parse_column_list(const std::string& text) {
 
 search_options parse_search_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
-        {"--help", false, "-h"}, {"--vsechny", true},      {"--postupne", false}, {"--max", true},
-        {"--deskriptory", true}, {"--cast", true},         {"--sloucit", true},   {"--metoda", true},
-        {"--pracovni-slozka", true},
+        {"--help", false, "-h"}, {"--version", false}, {"--vsechny", true}, {"--postupne", false},
+        {"--max", true},         {"--deskriptory", true}, {"--cast", true},  {"--sloucit", true},
+        {"--metoda", true},      {"--pracovni-slozka", true},
     };
     search_options options;
     bool all = false;
@@ -98,6 +99,8 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
             options.help = true;
+        } else if (option.is("--version")) {
+            options.version = true;
         } else if (option.is("--vsechny")) {
             options.size = positive(option);
             all = true;
@@ -120,7 +123,7 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);
         }
     }
-    if (options.help) return options;
+    if (options.help || options.version) return options;
     if (all && forward) stop_without_pause(search_message::two_modes);
     options.mode = all ? search_mode::all : forward ? search_mode::forward : search_mode::none;
     check_combination(options, slice_given, max_given);

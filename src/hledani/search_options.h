@@ -17,6 +17,7 @@ struct search_options {
     std::string method_tag;    // "MD" or "CE"; empty: the method of settings_clus.txt
     std::string working_folder = ".";
     bool help = false;
+    bool version = false;
 };
 
 // Parses and cross-checks the options; stops (without the pause) on any fault.

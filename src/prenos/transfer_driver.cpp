@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/console.h"
+#include "common/program_version.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
 #include "data/normalisation.h"
@@ -108,6 +109,10 @@ int run_prenos_parametru(const std::vector<std::string>& arguments, int workers)
             const transfer_options options = parse_transfer_options(arguments);
             if (options.help) {
                 console_write(transfer_usage_text);
+                return 0;
+            }
+            if (options.version) {
+                console_write(version_line("prenos_parametru"));
                 return 0;
             }
             enter_working_folder(options.working_folder);

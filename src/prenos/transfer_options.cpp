@@ -22,7 +22,8 @@ const char transfer_usage_text[] =
     "  --nahradni-darci          povodi bez darcu dostane vazeny prumer parametru\n"
     "                            vsech svych kandidatu (bez volby: nan)\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
-    "  -h, --help                vypise tuto napovedu\n";
+    "  -h, --help                vypise tuto napovedu\n"
+    "  --version                 vypise verzi\n";
 
 namespace {
 
@@ -39,11 +40,13 @@ int combination_number_of(const std::string& value) {
 
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
-        {"--help", false, "-h"}, {"--kombinace", true}, {"--nahradni-darci", false}, {"--pracovni-slozka", true}};
+        {"--help", false, "-h"}, {"--version", false}, {"--kombinace", true}, {"--nahradni-darci", false}, {"--pracovni-slozka", true}};
     transfer_options options;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
             options.help = true;
+        } else if (option.is("--version")) {
+            options.version = true;
         } else if (option.is("--kombinace")) {
             options.combination_number = combination_number_of(option.value);
         } else if (option.is("--nahradni-darci")) {

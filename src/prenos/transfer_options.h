@@ -9,6 +9,7 @@ struct transfer_options {
     std::string working_folder = ".";     // --pracovni-slozka
     bool fallback_to_candidates = false;  // --nahradni-darci
     bool help = false;
+    bool version = false;
 };
 
 // Options come as "--name value" or "--name=value"; a later repetition

@@ -1,6 +1,11 @@
+#include <string>
+#include <vector>
+
 #include "run/run_driver.h"
 #include "run/target_pipeline.h"
 
-// vyber_donoru takes no arguments and reads no environment: a run is set up
-// by the files of its working folder alone.
-int main() { return run_vyber_donoru(hardware_workers()); }
+// vyber_donoru reads no environment: a run is set up by the files of its
+// working folder alone, the options say only where it is and how it ends.
+int main(int argc, char** argv) {
+    return run_vyber_donoru_command(std::vector<std::string>(argv + 1, argv + argc), hardware_workers());
+}

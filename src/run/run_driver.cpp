@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/console.h"
+#include "common/program_version.h"
 #include "common/run_stop.h"
 #include "data/descriptor_combinations.h"
 #include "data/normalisation.h"
@@ -11,6 +12,7 @@
 #include "run/leave_one_out_writer.h"
 #include "run/output_folder.h"
 #include "run/pause.h"
+#include "run/run_options.h"
 #include "run/run_settings_file.h"
 #include "run/target_pipeline.h"
 #include "run/working_folder_stages.h"
@@ -58,14 +60,33 @@ void run_stages(int workers) {
 
 }  // namespace
 
-int run_vyber_donoru(int workers) {
+int run_vyber_donoru(int workers, bool pause) {
+    void (*const pause_after)() = pause ? pause_for_key : nullptr;
     const int status = run_until_stop(
         [&] {
             run_stages(workers);
             return 0;
         },
-        {stdout, pause_for_key});
+        {stdout, pause_after});
     if (status_after_console(status) != 0) return 1;
-    pause_for_key();
+    if (pause) pause_for_key();
     return 0;
+}
+
+int run_vyber_donoru_command(const std::vector<std::string>& arguments, int workers) {
+    run_options options;
+    // As in the other tools: one line on the error stream, no pause.
+    const int status = run_until_stop(
+        [&] {
+            options = parse_run_options(arguments);
+            if (!options.help && !options.version) enter_working_folder(options.working_folder);
+            return 0;
+        },
+        {stderr, nullptr});
+    if (status != 0) return status;
+    if (options.help || options.version) {
+        console_write(options.help ? run_usage_text : version_line("vyber_donoru"));
+        return status_after_console(0);
+    }
+    return run_vyber_donoru(workers, options.pause);
 }

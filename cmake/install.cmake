@@ -1,0 +1,15 @@
+# `cmake --install <build folder> --prefix DIR` gives a working set of the
+# tools: the four executables in DIR/bin; the Slurm scripts, which find
+# hledani_deskriptoru in DIR/bin, in DIR/share/vyber_donoru/slurm; the example
+# working folder, with its data's licence, in DIR/share/vyber_donoru/examples;
+# the README and its picture in DIR/share/doc/vyber_donoru.
+include(GNUInstallDirs)
+
+install(TARGETS vyber_donoru vyhodnoceni_kombinaci prenos_parametru hledani_deskriptoru
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/slurm/spustit_hledani.sh ${PROJECT_SOURCE_DIR}/slurm/hledani.sbatch
+                 ${PROJECT_SOURCE_DIR}/slurm/sloucit.sbatch
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/vyber_donoru/slurm)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/new_england DESTINATION ${CMAKE_INSTALL_DATADIR}/vyber_donoru/examples)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
