@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
+#include "common/printf_text.h"
 #include "common/run_stop.h"
 #include "vocabulary/stop_messages.h"
 
@@ -41,11 +43,38 @@ input_file read_input_file(const std::string& path) {
     return file;
 }
 
+namespace {
+
+std::string current_folder_name() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error) return ".";
+    try {
+        return folder.string();
+    } catch (const std::exception&) {
+        return ".";  // a name that the narrow encoding cannot spell
+    }
+}
+
+// The second line of a stop for a missing input whose message does not name
+// its path (the fixed "file settings_clus.txt not found"): the path within
+// the working folder and the folder; or, in a folder without settings/, that
+// this is no working folder and what one holds.
+std::string missing_input_hint(const input_path& input) {
+    if (std::string_view(input.missing_message).find(input.path) != std::string_view::npos) return {};
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder_paths::settings_folder, error))
+        return printf_text(stop_hint::not_a_working_folder, current_folder_name().c_str());
+    return printf_text(stop_hint::input_missing, input.path, current_folder_name().c_str());
+}
+
+}  // namespace
+
 std::string read_run_input(const input_path& input) {
     input_file file = read_input_file(input.path);
     switch (file.status) {
         case input_status::read: return std::move(file.text);
-        case input_status::missing: stop_run("%s", input.missing_message);
+        case input_status::missing: stop_run_with_hint(missing_input_hint(input), "%s", input.missing_message);
         case input_status::not_regular: stop_run(stop_message::input_not_regular, input.name);
         case input_status::unreadable: stop_run(stop_message::input_unreadable, input.name);
     }

@@ -9,25 +9,76 @@
 
 namespace {
 
+// A line that holds data: its number in the file (from 1), its text and how
+// many fields it has.
+struct data_line {
+    int number;
+    std::string_view text;
+    int fields;
+};
+
+std::vector<data_line> data_lines_of(std::string_view text) {
+    std::vector<data_line> lines;
+    std::vector<std::string_view> fields;
+    for_each_line(text, [&](int line_number, std::string_view line) {
+        if (is_blank_line(line)) return;
+        split_fields(line, fields);
+        lines.push_back({line_number, line, static_cast<int>(fields.size())});
+    });
+    return lines;
+}
+
+// The number of fields every data line must hold. It is the count that most
+// data lines hold, so that a table whose first line alone has an extra column
+// is blamed on that line and not on the second; equally common counts go to
+// the one that comes first in the file (the first line's when it is among
+// them). When most lines hold a lone field, no count of the majority is
+// valid, and the first line's count is expected, at least two (an ID and one
+// value).
+struct expected_fields {
+    int count = 2;
+    bool first_line_differs = false;  // the majority's count is not the first line's
+};
+
+expected_fields expected_fields_of(const std::vector<data_line>& lines) {
+    struct tally {
+        int fields;
+        int lines;
+    };
+    std::vector<tally> tallies;  // in the order the counts first occur
+    for (const data_line& line : lines) {
+        std::size_t t = 0;
+        while (t < tallies.size() && tallies[t].fields != line.fields) ++t;
+        if (t == tallies.size()) tallies.push_back({line.fields, 0});
+        ++tallies[t].lines;
+    }
+    const tally* most = &tallies.front();
+    for (const tally& t : tallies)
+        if (t.lines > most->lines) most = &t;
+    const int first = lines.front().fields;
+    if (most->fields < 2) return {first < 2 ? 2 : first, false};
+    return {most->fields, most->fields != first};
+}
+
 // Checks one data line and appends its values to the table's cells. The field
 // count comes first, then the fields from left to right.
-void read_line(const std::vector<std::string_view>& fields, int line_number, const char* file_name,
-               catchment_table& table) {
-    if (table.width == 0) {
-        if (fields.size() < 2) stop_run(stop_message::table_field_count, file_name, line_number, 2,
-                                        static_cast<int>(fields.size()));
-        table.width = static_cast<int>(fields.size());
-    } else if (fields.size() != static_cast<std::size_t>(table.width)) {
-        stop_run(stop_message::table_field_count, file_name, line_number, table.width,
-                 static_cast<int>(fields.size()));
+void read_line(const data_line& line, const expected_fields& expected, const char* file_name,
+               std::vector<std::string_view>& fields, catchment_table& table) {
+    if (line.fields != expected.count) {
+        // A spreadsheet's comma-separated export reads as one field a line.
+        const bool commas = line.text.find(',') != std::string_view::npos;
+        stop_run(stop_message::table_field_count, file_name, line.number, expected.count,
+                 expected.first_line_differs ? stop_message::table_field_count_majority : "", line.fields,
+                 commas ? stop_message::table_field_count_commas : "");
     }
+    split_fields(line.text, fields);
     for (std::size_t f = 0; f < fields.size(); ++f) {
         double value = 0.0;
         if (!parse_real(fields[f], value))
-            stop_run(stop_message::table_not_a_number, file_name, line_number, quoted_value(fields[f]).c_str());
+            stop_run(stop_message::table_not_a_number, file_name, line.number, quoted_value(fields[f]).c_str());
         // The ID names result files: 12.4 and 12 would both be written as 12.
         if (f == 0 && !is_whole_number(value))
-            stop_run(stop_message::table_id_not_whole, file_name, line_number, quoted_value(fields[f]).c_str());
+            stop_run(stop_message::table_id_not_whole, file_name, line.number, quoted_value(fields[f]).c_str());
         table.cells.push_back(value);
     }
     ++table.rows;
@@ -36,14 +87,14 @@ void read_line(const std::vector<std::string_view>& fields, int line_number, con
 }  // namespace
 
 catchment_table parse_catchment_table(std::string_view text, const char* file_name) {
+    const std::vector<data_line> lines = data_lines_of(text);
+    if (lines.empty()) stop_run(stop_message::table_empty, file_name);
+    const expected_fields expected = expected_fields_of(lines);
     catchment_table table;
+    table.width = expected.count;
+    table.cells.reserve(lines.size() * static_cast<std::size_t>(expected.count));
     std::vector<std::string_view> fields;
-    for_each_line(text, [&](int line_number, std::string_view line) {
-        if (is_blank_line(line)) return;
-        split_fields(line, fields);
-        read_line(fields, line_number, file_name, table);
-    });
-    if (table.rows == 0) stop_run(stop_message::table_empty, file_name);
+    for (const data_line& line : lines) read_line(line, expected, file_name, fields, table);
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "common/printf_text.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
 #include "vocabulary/paths.h"
@@ -68,10 +69,11 @@ void append_error_log(const std::string& line) {
 
 // The gate looks only at whether the log can be opened for reading, not at
 // what it holds (without blocking, should it be a named pipe).
-void error_log_gate() {
+void error_log_gate(bool tables_agree) {
     const int log = ::open(folder_paths::error_log, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (log >= 0) {
         ::close(log);
-        stop_run(stop_message::error_log_present);
+        const char* hint = tables_agree ? stop_hint::error_log_earlier_run : stop_hint::error_log_this_run;
+        stop_run_with_hint(printf_text(hint, folder_paths::error_log), stop_message::error_log_present);
     }
 }

@@ -31,5 +31,6 @@ cross_check_result cross_check_catchments(const catchment_table& parameter_table
 // when missing); stops the run when the line cannot be written.
 void append_error_log(const std::string& line);
 
-// While the error log exists, from this run or an earlier one, the run stops.
-void error_log_gate();
+// While the error log exists, from this run or an earlier one, the run stops;
+// its hint tells which of the two, by whether this run's tables agreed.
+void error_log_gate(bool tables_agree);

@@ -2,6 +2,7 @@
 
 #include "common/input_file.h"
 #include "common/number_parse.h"
+#include "common/printf_text.h"
 #include "common/run_stop.h"
 #include "data/normalisation.h"
 #include "vocabulary/paths.h"
@@ -10,9 +11,13 @@
 descriptor_settings parse_descriptor_settings(std::string_view text) {
     const std::vector<std::string_view> tokens = split_tokens(text);
     int values[2] = {0, 0};
-    for (int position = 1; position <= 2; ++position)
-        if (static_cast<std::size_t>(position) > tokens.size() || !parse_int(tokens[position - 1], values[position - 1]))
+    for (int position = 1; position <= 2; ++position) {
+        if (static_cast<std::size_t>(position) > tokens.size())
             stop_run(stop_message::descriptor_settings_value_invalid, position);
+        if (!parse_int(tokens[position - 1], values[position - 1]))
+            stop_run(stop_message::descriptor_settings_value_not_whole, position,
+                     quoted_value(tokens[position - 1]).c_str());
+    }
     return {values[0], static_cast<normalisation_code>(values[1])};
 }
 
@@ -21,9 +26,13 @@ descriptor_settings read_descriptor_settings() {
 }
 
 void check_descriptor_settings(const descriptor_settings& settings) {
-    if (settings.combination_size < 1) stop_run(stop_message::combination_size_too_small, settings.combination_size);
+    const char* const file = folder_paths::descriptor_settings.path;
+    if (settings.combination_size < 1)
+        stop_run_with_hint(printf_text(stop_hint::setting_invalid, 1, stop_hint::combination_size_name, file),
+                           stop_message::combination_size_too_small, settings.combination_size);
     if (find_normalisation(settings.normalisation) == nullptr)
-        stop_run(stop_message::normalisation_unsupported, code_number(settings.normalisation));
+        stop_run_with_hint(printf_text(stop_hint::setting_invalid, 2, stop_hint::normalisation_name, file),
+                           stop_message::normalisation_unsupported, code_number(settings.normalisation));
 }
 
 combination_lines parse_combination_lines(std::string_view text) {

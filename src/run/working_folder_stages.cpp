@@ -39,7 +39,7 @@ void take_cross_check(const catchment_tables& tables) {
     const cross_check_result check = cross_check_catchments(tables.parameter_table, tables.descriptor_table);
     console_write(row_count_line(check.rows));
     for (const catchment_fault& fault : check.faults) append_error_log(error_log_line(fault));
-    error_log_gate();
+    error_log_gate(check.faults.empty());
 }
 
 descriptor_settings take_descriptor_settings() {

@@ -22,6 +22,7 @@ extern const input_path parameter_table;       // input_data/parametry_modelu.tx
 extern const input_path descriptor_table;      // input_data/nenorm_deskriptory_povodi.txt
 extern const input_path ungauged_descriptor_table;  // input_data/nenorm_deskriptory_nepozorovanych_povodi.txt
 
+inline constexpr char settings_folder[] = "settings";
 inline constexpr char error_log_folder[] = "errors";
 inline constexpr char error_log[] = "errors/chybove_hlaseni.txt";
 inline constexpr char output_folder[] = "output_data";

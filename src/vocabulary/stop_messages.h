@@ -12,7 +12,12 @@ inline constexpr char input_unreadable[] = "soubor %s nelze precist\n";
 // Run settings, settings/settings_clus.txt.
 inline constexpr char settings_not_found[] = "file settings_clus.txt not found\n";
 inline constexpr char settings_value_invalid[] =
-    "soubor settings_clus.txt: hodnota c. %d chybi nebo neni platna\n";  // 1-based position
+    "soubor settings_clus.txt: hodnota c. %d chybi nebo neni platna\n";  // 1-based position; the value missing
+// A value that is there but not a number of its kind, quoted. The last %s of
+// a real is empty or decimal_comma_note (the value holds a comma).
+inline constexpr char settings_value_not_whole[] = "soubor settings_clus.txt: hodnota c. %d '%s' neni cele cislo\n";
+inline constexpr char settings_value_not_real[] = "soubor settings_clus.txt: hodnota c. %d '%s' neni cislo%s\n";
+inline constexpr char decimal_comma_note[] = " (desetinnym oddelovacem je tecka)";
 inline constexpr char metric_unsupported[] = "nepodporovany typ metriky: %d\n";
 inline constexpr char root_mode_unsupported[] = "nepodporovany zpusob odmocneni: %d\n";
 inline constexpr char scope_unsupported[] = "nepodporovany rozsah vypoctu: %d\n";
@@ -21,7 +26,13 @@ inline constexpr char scope_unsupported[] = "nepodporovany rozsah vypoctu: %d\n"
 inline constexpr char parameters_not_found[] = "file parametry_modelu.txt not found\n";
 inline constexpr char descriptors_not_found[] = "file nenorm_deskriptory_povodi.txt not found\n";
 inline constexpr char table_empty[] = "soubor %s neobsahuje zadna data\n";
-inline constexpr char table_field_count[] = "soubor %s, radek %d: ocekavano %d hodnot, nalezeno %d\n";
+// A line with another number of fields than expected. The first %s is empty
+// or table_field_count_majority (the count expected is that of most lines,
+// not the first line's), the last empty or table_field_count_commas (the line
+// holds commas).
+inline constexpr char table_field_count[] = "soubor %s, radek %d: ocekavano %d hodnot%s, nalezeno %d%s\n";
+inline constexpr char table_field_count_majority[] = " jako na vetsine radku";
+inline constexpr char table_field_count_commas[] = " (hodnoty se oddeluji tabulatory nebo mezerami, ne carkami)";
 inline constexpr char table_not_a_number[] = "soubor %s, radek %d: '%s' neni cislo\n";
 inline constexpr char table_id_not_whole[] = "soubor %s, radek %d: ID povodi '%s' neni cele cislo\n";
 
@@ -72,7 +83,9 @@ inline constexpr char target_count_too_large[] = "pocet pocitanych povodi %d je 
 // Descriptor settings and the combination list.
 inline constexpr char descriptor_settings_not_found[] = "file settings_deskriptory.txt not found\n";
 inline constexpr char descriptor_settings_value_invalid[] =
-    "soubor settings_deskriptory.txt: hodnota c. %d chybi nebo neni platna\n";
+    "soubor settings_deskriptory.txt: hodnota c. %d chybi nebo neni platna\n";  // the value missing
+inline constexpr char descriptor_settings_value_not_whole[] =
+    "soubor settings_deskriptory.txt: hodnota c. %d '%s' neni cele cislo\n";
 inline constexpr char combination_size_too_small[] = "velikost n-tice musi byt alespon 1: %d\n";
 inline constexpr char normalisation_unsupported[] = "nepodporovany zpusob normalizace: %d\n";
 inline constexpr char combinations_not_found[] = "file kombinace_deskriptoru.txt not found\n";
@@ -96,3 +109,36 @@ inline constexpr char console_lost[] = "nelze zapsat vystup na konzoli\n";
 inline constexpr char out_of_memory[] = "chyba pri alokaci pameti\n";
 
 }  // namespace stop_message
+
+// The second lines of the stops whose text is fixed yet names neither the
+// file nor the folder. They go to the error stream after the stop's line,
+// which stays as it was (stored consoles and scripts look for it).
+namespace stop_hint {
+
+// A missing input of the run: its path within the working folder, then the
+// folder. A folder without settings/ is no working folder: the line says what
+// one holds.
+inline constexpr char input_missing[] = "chybi soubor %s v pracovni slozce %s\n";
+inline constexpr char not_a_working_folder[] =
+    "slozka %s neni pracovni slozka, chybi v ni slozka settings/; pracovni slozka obsahuje settings/ "
+    "(settings_clus.txt, settings_deskriptory.txt, kombinace_deskriptoru.txt), input_data/ (parametry_modelu.txt, "
+    "nenorm_deskriptory_povodi.txt), errors/ a output_data/: spustte program v ni, nebo ji zadejte volbou "
+    "--pracovni-slozka SLOZKA\n";
+
+// The error log: what it lists and what to do. %s is its path.
+inline constexpr char error_log_this_run[] =
+    "soubor %s vypisuje povodi, ktera chybi v jedne z tabulek nebo jsou v ni vicekrat: prectete jej, opravte podle nej "
+    "tabulky v input_data/ a soubor smazte\n";
+inline constexpr char error_log_earlier_run[] =
+    "soubor %s zbyl z drivejsiho behu (tabulky tohoto behu se shoduji): prectete jej a smazte\n";
+
+// A setting refused after its file was read: its position, its name, the file.
+inline constexpr char setting_invalid[] = "opravte hodnotu c. %d (%s) v souboru %s\n";
+inline constexpr char metric_name[] = "typ metriky";
+inline constexpr char root_mode_name[] = "zpusob odmocneni, 1 nebo 2";
+inline constexpr char scope_name[] = "rozsah vypoctu, 1 nebo 2";
+inline constexpr char target_count_name[] = "pocet pocitanych povodi";
+inline constexpr char combination_size_name[] = "velikost n-tice";
+inline constexpr char normalisation_name[] = "zpusob normalizace";
+
+}  // namespace stop_hint

@@ -62,6 +62,33 @@ TEST(CatchmentTable, StopsAtTheFirstFaultFromTheTopNamingFileLineAndValue) {
     for (const auto& c : cases) EXPECT_EQ(stop_message_of(c.text), c.message) << c.text;
 }
 
+// The field count expected is the one most data lines hold, so that an extra
+// column in the first line is blamed on it; ties go to the count that comes
+// first; a majority of lone fields is no count, and the first line's holds.
+TEST(CatchmentTable, BlamesTheLineThatDiffersFromMostLines) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1\t2\t3\n2\t3\n3\t4\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 3\n"},
+        {"id\n1\t2\n2\t3\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 1\n"},
+        {"1\t2\t3\n2\t3\n", "soubor t.txt, radek 2: ocekavano 3 hodnot, nalezeno 2\n"},
+        {"1\t2\n2\t3\t4\n3\t4\t5\n4\t5\n", "soubor t.txt, radek 2: ocekavano 2 hodnot, nalezeno 3\n"},
+        {"1\t2\t3\n4\n5\n", "soubor t.txt, radek 2: ocekavano 3 hodnot, nalezeno 1\n"},
+        // The first fault from the top: the count of line 1 before the 'x' of line 2.
+        {"1\t2\t3\n2\tx\n3\t4\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 3\n"},
+        // A line with commas is told how values are separated.
+        {"1,5\t2\n2\t3\n", "soubor t.txt, radek 1: '1,5' neni cislo\n"},
+        {"1,0.5\n2,0.7\n",
+         "soubor t.txt, radek 1: ocekavano 2 hodnot, nalezeno 1 (hodnoty se oddeluji tabulatory nebo mezerami, ne "
+         "carkami)\n"},
+        {"1\t2\t3\n2\t3,5\n",
+         "soubor t.txt, radek 2: ocekavano 3 hodnot, nalezeno 2 (hodnoty se oddeluji tabulatory nebo mezerami, ne "
+         "carkami)\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stop_message_of(c.text), c.message) << c.text;
+}
+
 TEST(CatchmentTable, ValuesMayBeNotANumberOrInfiniteButIdsMayNot) {
     const catchment_table table = parse_catchment_table("5\tnan\tinf\t-1e400\t1e-400\n", "t.txt");
     ASSERT_EQ(table.width, 5);

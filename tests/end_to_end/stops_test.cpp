@@ -1,4 +1,6 @@
-// Every stop of a run: its message, status 1, and nothing printed after it.
+// Every stop of a run: its message, status 1, and nothing printed after it;
+// the stops whose fixed line names neither the file nor the folder add a
+// second line on the error stream that does (README, "Stops").
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "support/program_run.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -59,15 +62,15 @@ const stop_case stop_cases[] = {
     {"SettingsEightValues", [](auto& f) { put(f, settings, "1 2.0 1 1.5 0 0.9 0.1 1\n"); },
      "soubor settings_clus.txt: hodnota c. 9 chybi nebo neni platna\n"},
     {"SettingsWordForReal", [](auto& f) { put(f, settings, "1 dva 1 1.5 0 0.9 0.1 1 0\n"); },
-     "soubor settings_clus.txt: hodnota c. 2 chybi nebo neni platna\n"},
+     "soubor settings_clus.txt: hodnota c. 2 'dva' neni cislo\n"},
     {"SettingsIntegerWithPoint", [](auto& f) { put(f, settings, "1.0 2.0 1 1.5 0 0.9 0.1 1 0\n"); },
-     "soubor settings_clus.txt: hodnota c. 1 chybi nebo neni platna\n"},
+     "soubor settings_clus.txt: hodnota c. 1 '1.0' neni cele cislo\n"},
     {"SettingsIntegerWithExponent", [](auto& f) { put(f, settings, "1 2.0 1 1.5 1e0 0.9 0.1 1 0\n"); },
-     "soubor settings_clus.txt: hodnota c. 5 chybi nebo neni platna\n"},
+     "soubor settings_clus.txt: hodnota c. 5 '1e0' neni cele cislo\n"},
     {"SettingsIntegerOutOfRange", [](auto& f) { put(f, settings, "1 2.0 1 1.5 0 0.9 0.1 2 2147483648\n"); },
-     "soubor settings_clus.txt: hodnota c. 9 chybi nebo neni platna\n"},
-    {"SettingsDecimalComma", [](auto& f) { put(f, settings, "1 2.0 1 1,5 0 0.9 0.1 1 0\n"); },
-     "soubor settings_clus.txt: hodnota c. 4 chybi nebo neni platna\n"},
+     "soubor settings_clus.txt: hodnota c. 9 '2147483648' neni cele cislo\n"},
+    {"SettingsDecimalComma", [](auto& f) { put(f, settings, "1 2,0 1 1.5 0 0.9 0.1 1 0\n"); },
+     "soubor settings_clus.txt: hodnota c. 2 '2,0' neni cislo (desetinnym oddelovacem je tecka)\n"},
     {"MetricUnknown", [](auto& f) { put(f, settings, "6 2.0 1 1.5 0 0.9 0.1 1 0\n"); },
      "pocitam vsechna povodi\n"
      "typ metriky: 2\t odmocneni ve vypoctu: 1\n"
@@ -99,6 +102,11 @@ const stop_case stop_cases[] = {
      report + "soubor parametry_modelu.txt, radek 3: ocekavano 3 hodnot, nalezeno 2\n"},
     {"ParameterFirstLineAlone", [](auto& f) { put(f, parameter_file, "1\n2\t0.7\t20\n"); },
      report + "soubor parametry_modelu.txt, radek 1: ocekavano 2 hodnot, nalezeno 1\n"},
+    {"ParametersCommaSeparated", [](auto& f) { put(f, parameter_file, "1,0.5,10\n2,0.7,20\n3,0.9,30\n"); },
+     report + "soubor parametry_modelu.txt, radek 1: ocekavano 2 hodnot, nalezeno 1 (hodnoty se oddeluji tabulatory "
+              "nebo mezerami, ne carkami)\n"},
+    {"ParameterFirstLineExtraColumn", [](auto& f) { put(f, parameter_file, "1\t0.5\t10\t99\n2\t0.7\t20\n3\t0.9\t30\n"); },
+     report + "soubor parametry_modelu.txt, radek 1: ocekavano 3 hodnot jako na vetsine radku, nalezeno 4\n"},
     {"DescriptorDecimalComma", [](auto& f) { put(f, descriptor_file, "1\t1.0\t2.0\t3.0\n2\t2.0\t4.0\t1.0\n3\t4.0\t1,5\t2.0\n"); },
      report + parameter_lines + "soubor nenorm_deskriptory_povodi.txt, radek 3: '1,5' neni cislo\n"},
     {"FieldCountBeforeFields", [](auto& f) { put(f, parameter_file, "1\t0.5\t10\n2\tx\n"); },
@@ -130,7 +138,7 @@ const stop_case stop_cases[] = {
     {"DescriptorSettingsOneValue", [](auto& f) { put(f, size_file, "2\n"); },
      report + tables + "soubor settings_deskriptory.txt: hodnota c. 2 chybi nebo neni platna\n"},
     {"DescriptorSettingsNotWhole", [](auto& f) { put(f, size_file, "2.5 1\n"); },
-     report + tables + "soubor settings_deskriptory.txt: hodnota c. 1 chybi nebo neni platna\n"},
+     report + tables + "soubor settings_deskriptory.txt: hodnota c. 1 '2.5' neni cele cislo\n"},
     {"CombinationSizeZero", [](auto& f) { put(f, size_file, "0 1\n"); },
      report + tables + "testovane n-tice deskriptoru, kde n=0\nvelikost n-tice musi byt alespon 1: 0\n"},
     {"NormalisationUnknown", [](auto& f) { put(f, size_file, "2 7\n"); },
@@ -166,6 +174,68 @@ TEST_P(Stop, PrintsItsMessageLastAndEndsWithStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStop, Stop, testing::ValuesIn(stop_cases),
                          [](const testing::TestParamInfo<stop_case>& param_info) { return param_info.param.name; });
+
+struct hint_case {
+    const char* name;
+    std::function<void(const working_folder&)> change;
+    std::string hint;  // the whole error stream; "<folder>" stands for the working folder
+};
+
+void PrintTo(const hint_case& c, std::ostream* out) { *out << c.name; }
+
+const std::string settings_hint = " v souboru settings/settings_clus.txt\n";
+const std::string size_hint = " v souboru settings/settings_deskriptory.txt\n";
+
+const hint_case hint_cases[] = {
+    {"SettingsMissing", [](auto& f) { remove(f, settings); },
+     "chybi soubor settings/settings_clus.txt v pracovni slozce <folder>\n"},
+    {"NoSettingsFolder", [](auto& f) { std::filesystem::remove_all(f.path("settings")); },
+     "slozka <folder> neni pracovni slozka, chybi v ni slozka settings/; pracovni slozka obsahuje settings/ "
+     "(settings_clus.txt, settings_deskriptory.txt, kombinace_deskriptoru.txt), input_data/ (parametry_modelu.txt, "
+     "nenorm_deskriptory_povodi.txt), errors/ a output_data/: spustte program v ni, nebo ji zadejte volbou "
+     "--pracovni-slozka SLOZKA\n"},
+    {"DescriptorsMissing", [](auto& f) { remove(f, descriptor_file); },
+     "chybi soubor input_data/nenorm_deskriptory_povodi.txt v pracovni slozce <folder>\n"},
+    {"CombinationsMissing", [](auto& f) { remove(f, combination_file); },
+     "chybi soubor settings/kombinace_deskriptoru.txt v pracovni slozce <folder>\n"},
+    {"TablesDisagree", [](auto& f) { put(f, parameter_file, "1\t0.5\t10\n2\t0.7\t20\n4\t0.9\t30\n"); },
+     "soubor errors/chybove_hlaseni.txt vypisuje povodi, ktera chybi v jedne z tabulek nebo jsou v ni vicekrat: "
+     "prectete jej, opravte podle nej tabulky v input_data/ a soubor smazte\n"},
+    {"ErrorLogLeftByEarlierRun", [](auto& f) { put(f, "errors/chybove_hlaseni.txt", "toto povodi chybi ...\n"); },
+     "soubor errors/chybove_hlaseni.txt zbyl z drivejsiho behu (tabulky tohoto behu se shoduji): prectete jej a "
+     "smazte\n"},
+    {"MetricUnknown", [](auto& f) { put(f, settings, "6 2.0 1 1.5 0 0.9 0.1 1 0\n"); },
+     "opravte hodnotu c. 1 (typ metriky)" + settings_hint},
+    {"RootModeUnknown", [](auto& f) { put(f, settings, "1 2.0 3 1.5 0 0.9 0.1 1 0\n"); },
+     "opravte hodnotu c. 3 (zpusob odmocneni, 1 nebo 2)" + settings_hint},
+    {"ScopeUnknown", [](auto& f) { put(f, settings, "1 2.0 1 1.5 0 0.9 0.1 3 0\n"); },
+     "opravte hodnotu c. 8 (rozsah vypoctu, 1 nebo 2)" + settings_hint},
+    {"TargetCountAboveCatchments", [](auto& f) { put(f, settings, "1 2.0 1 1.5 0 0.9 0.1 2 4\n"); },
+     "opravte hodnotu c. 9 (pocet pocitanych povodi)" + settings_hint},
+    {"CombinationSizeZero", [](auto& f) { put(f, size_file, "0 1\n"); }, "opravte hodnotu c. 1 (velikost n-tice)" + size_hint},
+    {"NormalisationUnknown", [](auto& f) { put(f, size_file, "2 7\n"); },
+     "opravte hodnotu c. 2 (zpusob normalizace)" + size_hint},
+    // A stop whose line names its file has no second line.
+    {"DescriptorDecimalComma",
+     [](auto& f) { put(f, descriptor_file, "1\t1.0\t2.0\t3.0\n2\t2.0\t4.0\t1.0\n3\t4.0\t1,5\t2.0\n"); }, ""},
+};
+
+class StopHint : public testing::TestWithParam<hint_case> {};
+
+TEST_P(StopHint, NamesTheFileOrFolderOnTheErrorStream) {
+    const working_folder folder;
+    folder.write_inputs(settings_clus, parameters, descriptors, settings_deskriptory, combinations);
+    GetParam().change(folder);
+    const program_run run = run_program(VYBER_DONORU_EXE, folder.root(), {});
+    std::string hint = GetParam().hint;
+    if (const std::size_t at = hint.find("<folder>"); at != std::string::npos)
+        hint.replace(at, 8, std::filesystem::canonical(folder.root()).string());
+    EXPECT_EQ(run.err, hint);
+    EXPECT_EQ(run.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedStops, StopHint, testing::ValuesIn(hint_cases),
+                         [](const testing::TestParamInfo<hint_case>& param_info) { return param_info.param.name; });
 
 TEST(Run, ValidSmallFolderEndsWithStatusZeroAndMethodZeroWritesNoResultFile) {
     const working_folder folder;

@@ -245,7 +245,8 @@ TEST(SearchRun, StopsOnTheWorkingFolderAndOptionsItCannotMeet) {
     run = search(folder, {"--postupne"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "file settings_clus.txt not found\n");
+    EXPECT_EQ(run.err, "file settings_clus.txt not found\nchybi soubor settings/settings_clus.txt v pracovni slozce " +
+                           fs::canonical(folder.root()).string() + "\n");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Every stop of prenos_parametru: one line on standard error, without a
-// pause, status 1; standard output holds what the run printed before it, and
-// no transfer folder is made. The working-folder stops are vyber_donoru's
-// (README, "Stops"); the others are listed in the README section "Parameters
-// for ungauged catchments: prenos_parametru", part "Stops".
+// Every stop of prenos_parametru: one line on standard error (and the second
+// line of a fixed working-folder stop), without a pause, status 1; standard
+// output holds what the run printed before it, and no transfer folder is
+// made. The working-folder stops are vyber_donoru's (README, "Stops"); the
+// others are listed in the README section "Parameters for ungauged
+// catchments: prenos_parametru", part "Stops".
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ struct stop_case {
     const char* name;
     std::function<void(const working_folder&)> change;  // turns the MD fixture into the faulty one
     std::vector<std::string> arguments;
-    std::string message;
-    std::string out;  // standard output before the stop
+    std::string message;  // "<folder>" stands for the working folder
+    std::string out;      // standard output before the stop
 };
 
 void PrintTo(const stop_case& c, std::ostream* out) { *out << c.name; }
@@ -67,9 +68,10 @@ const stop_case stop_cases[] = {
 
     // The working folder as vyber_donoru takes it in, with its messages.
     {"SettingsMissing", [](auto& f) { remove(f, "settings/settings_clus.txt"); }, combination_2,
-     "file settings_clus.txt not found\n", ""},
+     "file settings_clus.txt not found\nchybi soubor settings/settings_clus.txt v pracovni slozce <folder>\n", ""},
     {"MetricUnsupported", [](auto& f) { put(f, "settings/settings_clus.txt", "7 2.0 1 2.0 1 0.9 0.3 1 0\n"); },
-     combination_2, "nepodporovany typ metriky: 7\n",
+     combination_2,
+     "nepodporovany typ metriky: 7\nopravte hodnotu c. 1 (typ metriky) v souboru settings/settings_clus.txt\n",
      "pocitam vsechna povodi\ntyp metriky: 2\t odmocneni ve vypoctu: 1\n"
      "X-nasobek: 2.00\t mezni vzdalenost: 0.300000\t mezni CE: 0.900\ntyp pouzite metriky: 7\n"},
     {"MethodWithoutScreening", [](auto& f) { put(f, "settings/settings_clus.txt", "1 2.0 1 2.0 0 0.9 0.3 1 0\n"); },
@@ -77,17 +79,22 @@ const stop_case stop_cases[] = {
      "soubor settings_clus.txt: metoda 0 neni 1 (MD) ani 2 (CE); bez vyberu darcu nelze parametry prenest\n",
      first_lines(5)},
     {"ParametersMissing", [](auto& f) { remove(f, "input_data/parametry_modelu.txt"); }, combination_2,
-     "file parametry_modelu.txt not found\n", first_lines(5)},
+     "file parametry_modelu.txt not found\nchybi soubor input_data/parametry_modelu.txt v pracovni slozce <folder>\n",
+     first_lines(5)},
     {"GaugedTablesDisagree",
      [](auto& f) {
          put(f, "input_data/nenorm_deskriptory_povodi.txt", "1\t2.5\t2\t1\n2\t0\t3\t1\n3\t0\t2\t0\n4\t10\t4\t2\n");
      },
-     combination_2, "chybove hlaseni\n",
+     combination_2,
+     "chybove hlaseni\nsoubor errors/chybove_hlaseni.txt vypisuje povodi, ktera chybi v jedne z tabulek nebo jsou v ni "
+     "vicekrat: prectete jej, opravte podle nej tabulky v input_data/ a soubor smazte\n",
      first_lines(7) + "pocet povodi v souboru nenorm_deskriptory_povodi.txt: 4\n"
                       "celkovy pocet deskriptoru povodi v souboru nenorm_deskriptory_povodi.txt: 3\n"
                       "pocet radku souboru parametry_modelu.txt > pocet radku souboru nenorm_deskriptory_povodi.txt\n"},
     {"DescriptorSettingsMissing", [](auto& f) { remove(f, "settings/settings_deskriptory.txt"); }, combination_2,
-     "file settings_deskriptory.txt not found\n", first_lines(9)},
+     "file settings_deskriptory.txt not found\n"
+     "chybi soubor settings/settings_deskriptory.txt v pracovni slozce <folder>\n",
+     first_lines(9)},
     {"CombinationColumnMissing", [](auto& f) { put(f, "settings/kombinace_deskriptoru.txt", "1 2 3\n2 3 4\n"); },
      combination_2, "soubor kombinace_deskriptoru.txt, radek 2: deskriptor 4 neexistuje (1 az 3)\n", first_lines(10)},
     {"CombinationBeyondList",
@@ -170,7 +177,10 @@ TEST_P(PrenosStop, StopsWithItsMessageOnTheErrorStream) {
 
     const program_run run = run_transfer_tool(folder.root(), c.arguments);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, c.message);
+    std::string message = c.message;
+    if (const std::size_t at = message.find("<folder>"); at != std::string::npos)
+        message.replace(at, 8, fs::canonical(folder.root()).string());
+    EXPECT_EQ(run.err, message);
     EXPECT_EQ(run.out, c.out);
     EXPECT_FALSE(folder.exists("output_data/prenos_MD_kombinace_2"));
     EXPECT_FALSE(folder.exists("output_data/prenos_CE_kombinace_2"));
