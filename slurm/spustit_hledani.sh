@@ -45,7 +45,8 @@ done
 [ -d "$folder" ] || die "pracovni slozka $folder neexistuje"
 folder=$(cd "$folder" && pwd)
 [[ $parts =~ ^[1-9][0-9]*$ ]] || die "--casti: '$parts' neni cele cislo od 1"
-program=$(command -v "$program") || die "program $program nenalezen (zadejte --program CESTA)"
+found=$(command -v "$program") || die "program $program nenalezen (zadejte --program CESTA)"
+program=$found
 has_all=no
 for option in "${search_options[@]}"; do
   case $option in
