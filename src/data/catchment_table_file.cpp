@@ -1,5 +1,7 @@
 #include "data/catchment_table_file.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/input_file.h"
@@ -9,41 +11,81 @@
 
 namespace {
 
+// The first fault of a table and what its stop message names.
+enum class fault_kind { field_count, not_a_number, id_not_whole, empty };
+struct table_fault {
+    fault_kind kind = fault_kind::empty;
+    int line = 0;
+    int expected = 0;
+    int found = 0;
+    std::string value;
+};
+
 // Checks one data line and appends its values to the table's cells. The field
-// count comes first, then the fields from left to right.
-void read_line(const std::vector<std::string_view>& fields, int line_number, const char* file_name,
-               catchment_table& table) {
-    if (table.width == 0) {
-        if (fields.size() < 2) stop_run(stop_message::table_field_count, file_name, line_number, 2,
-                                        static_cast<int>(fields.size()));
-        table.width = static_cast<int>(fields.size());
-    } else if (fields.size() != static_cast<std::size_t>(table.width)) {
-        stop_run(stop_message::table_field_count, file_name, line_number, table.width,
-                 static_cast<int>(fields.size()));
+// count comes first, then the fields from left to right. False at a fault.
+bool read_line(const std::vector<std::string_view>& fields, int line_number, catchment_table& table,
+               table_fault& fault) {
+    const bool first = table.width == 0;
+    if (first ? fields.size() < 2 : fields.size() != static_cast<std::size_t>(table.width)) {
+        fault = {fault_kind::field_count, line_number, first ? 2 : table.width, static_cast<int>(fields.size()), {}};
+        return false;
     }
+    table.width = static_cast<int>(fields.size());
     for (std::size_t f = 0; f < fields.size(); ++f) {
         double value = 0.0;
-        if (!parse_real(fields[f], value))
-            stop_run(stop_message::table_not_a_number, file_name, line_number, quoted_value(fields[f]).c_str());
+        if (!parse_real(fields[f], value)) {
+            fault = {fault_kind::not_a_number, line_number, 0, 0, quoted_value(fields[f])};
+            return false;
+        }
         // The ID names result files: 12.4 and 12 would both be written as 12.
-        if (f == 0 && !is_whole_number(value))
-            stop_run(stop_message::table_id_not_whole, file_name, line_number, quoted_value(fields[f]).c_str());
+        if (f == 0 && !is_whole_number(value)) {
+            fault = {fault_kind::id_not_whole, line_number, 0, 0, quoted_value(fields[f])};
+            return false;
+        }
         table.cells.push_back(value);
     }
     ++table.rows;
+    return true;
+}
+
+// The table of the text, or its first fault; a table without rows is one.
+bool read_table(std::string_view text, catchment_table& table, table_fault& fault) {
+    std::vector<std::string_view> fields;
+    bool whole = true;
+    for_each_line(text, [&](int line_number, std::string_view line) {
+        if (!whole || is_blank_line(line)) return;
+        split_fields(line, fields);
+        whole = read_line(fields, line_number, table, fault);
+    });
+    if (whole && table.rows == 0) {
+        fault = {fault_kind::empty, 0, 0, 0, {}};
+        return false;
+    }
+    return whole;
 }
 
 }  // namespace
 
 catchment_table parse_catchment_table(std::string_view text, const char* file_name) {
     catchment_table table;
-    std::vector<std::string_view> fields;
-    for_each_line(text, [&](int line_number, std::string_view line) {
-        if (is_blank_line(line)) return;
-        split_fields(line, fields);
-        read_line(fields, line_number, file_name, table);
-    });
-    if (table.rows == 0) stop_run(stop_message::table_empty, file_name);
+    table_fault fault;
+    if (read_table(text, table, fault)) return table;
+    switch (fault.kind) {
+        case fault_kind::field_count:
+            stop_run(stop_message::table_field_count, file_name, fault.line, fault.expected, fault.found);
+        case fault_kind::not_a_number:
+            stop_run(stop_message::table_not_a_number, file_name, fault.line, fault.value.c_str());
+        case fault_kind::id_not_whole:
+            stop_run(stop_message::table_id_not_whole, file_name, fault.line, fault.value.c_str());
+        case fault_kind::empty: break;
+    }
+    stop_run(stop_message::table_empty, file_name);
+}
+
+std::optional<catchment_table> try_parse_catchment_table(std::string_view text) {
+    catchment_table table;
+    table_fault fault;
+    if (!read_table(text, table, fault)) return std::nullopt;
     return table;
 }
 
