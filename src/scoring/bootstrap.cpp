@@ -82,13 +82,12 @@ double resample_score(const scheme_layout& layout, const std::vector<int>& count
         double high = infinity;
         const std::vector<int>& order = layout.finite_by_value[h];
         int passed = 0;  // draws of the values passed so far
-        for (std::size_t i = 0; i < order.size() && passed <= high_rank && passed < finite; ++i) {
-            const int t = order[i];
-            passed += counts[static_cast<std::size_t>(t)];
-            const double value = layout.outcomes->deviations[static_cast<std::size_t>(t) * c + h];
-            if (passed > low_rank && low == infinity) low = value;
-            if (passed > high_rank) high = value;
-        }
+        const auto value_of = [&](int t) { return layout.outcomes->deviations[static_cast<std::size_t>(t) * c + h]; };
+        std::size_t i = 0;
+        for (; passed <= low_rank && passed < finite; ++i) passed += counts[static_cast<std::size_t>(order[i])];
+        if (passed > low_rank) low = value_of(order[i - 1]);
+        for (; passed <= high_rank && passed < finite; ++i) passed += counts[static_cast<std::size_t>(order[i])];
+        if (passed > high_rank) high = value_of(order[i - 1]);
         double median = low;
         if (high_rank != low_rank && high != low) median = low + 0.5 * (high - low);
         sum += median;

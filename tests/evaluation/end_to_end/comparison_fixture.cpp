@@ -34,3 +34,8 @@ void write_comparison_run(const working_folder& folder) {
     write_results(folder, 4, {{40, "5.0000"}, {30, "5.0000"}, {20, "100.0000"}, {10, "100.0000"}});
     write_results(folder, 5, {{10, "60.0000"}, {20, "30.0000"}, {30, "45.0000"}});
 }
+
+const std::string p2_warning =
+    "varovani: soubor parametry_modelu.txt: parametr p2 meni znamenko (od -1 do 4): procentni odchylky od "
+    "kalibrovanych hodnot blizkych 0 jsou obrovske; odchylku v % rozpeti P5-P95 kalibrovanych hodnot dava volba "
+    "--odchylka rozpeti\n";

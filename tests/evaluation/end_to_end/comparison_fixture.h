@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "support/working_folder.h"
 
 // A finished MD run of five combinations with the gauged tables beside it,
@@ -22,3 +24,7 @@
 //   c. 5 (2 4): 10 20 30 by 60 30 45 (three targets)          score 45
 // Ranking: 1, 2, 3, 5, 4. The baselines score c. 1's targets 10 20 30 40.
 void write_comparison_run(const working_folder& folder);
+
+// The warning every evaluation of the run writes on the error stream: p2 runs
+// from -1 to 4.
+extern const std::string p2_warning;

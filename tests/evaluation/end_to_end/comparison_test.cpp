@@ -60,11 +60,6 @@ const std::string comparison_header =
     "regionalni_median\t4\t0\t84.3750\t1.0000\t22.5000\t60.0000\t62.5000\t106.2500\n";
 const std::string proximity_line = "prostorova_blizkost\t4\t0\t118.7500\t1.0000\t106.2500\t122.5000\t62.5000\t175.0000\n";
 
-// The stderr warning of the fixture: p2 runs from -1 to 4.
-const std::string p2_warning =
-    "varovani: soubor parametry_modelu.txt: parametr p2 meni znamenko (od -1 do 4): procentni odchylky od "
-    "kalibrovanych hodnot blizkych 0 jsou obrovske; odchylku v % rozpeti P5-P95 kalibrovanych hodnot dava volba "
-    "--odchylka rozpeti\n";
 
 std::string console(bool proximity) {
     return "vyhodnoceni kombinaci deskriptoru, metoda MD\n"

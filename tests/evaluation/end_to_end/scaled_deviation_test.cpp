@@ -24,10 +24,6 @@
 
 namespace {
 
-const std::string p2_warning =
-    "varovani: soubor parametry_modelu.txt: parametr p2 meni znamenko (od -1 do 4): procentni odchylky od "
-    "kalibrovanych hodnot blizkych 0 jsou obrovske; odchylku v % rozpeti P5-P95 kalibrovanych hodnot dava volba "
-    "--odchylka rozpeti\n";
 
 TEST(EvaluationScaledDeviation, InPercentOfTheSpreadWorkedByHand) {
     working_folder folder;
