@@ -52,6 +52,30 @@ std::optional<gauged_catchments> gauged_tables_of(const evaluation_options& opti
     return gauged;
 }
 
+// The spreads of the parameters, where the table is at hand; its warnings go
+// to the error stream once the tables are read.
+std::vector<parameter_spread> spreads_with_warnings(const std::optional<gauged_catchments>& gauged) {
+    std::vector<parameter_spread> spreads;
+    if (gauged) spreads = parameter_spreads(gauged->parameters, gauged->eligible);
+    const std::string warnings = parameter_warning_lines(spreads);
+    std::fwrite(warnings.data(), 1, warnings.size(), stderr);
+    return spreads;
+}
+
+// Writes the ranking, the comparison and the page; returns their console lines.
+std::string write_reports(const std::string& folder, const run_evaluation& evaluation,
+                          const std::vector<std::size_t>& order) {
+    const std::string text_path = folder_paths::evaluation_table(evaluation.method_tag);
+    const std::string comparison_path = folder_paths::evaluation_comparison(evaluation.method_tag);
+    const std::string page_path = folder_paths::evaluation_page(evaluation.method_tag);
+    write_file(folder, text_path, ranking_file_text(evaluation, order));
+    if (evaluation.comparison) write_file(folder, comparison_path, comparison_file_text(evaluation));
+    write_file(folder, page_path, report_page_html(evaluation, order));
+    std::string lines = "zapsano: " + text_path + "\n";
+    if (evaluation.comparison) lines += "zapsano: " + comparison_path + "\n";
+    return lines + "zapsano: " + page_path + "\n";
+}
+
 int evaluate(const evaluation_options& options, int workers) {
     const std::string& folder = options.working_folder;
     if (!fs::is_directory(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
@@ -64,11 +88,7 @@ int evaluate(const evaluation_options& options, int workers) {
         parse_combination_labels(read_settings_file(folder, combinations_path), combinations_path);
 
     const std::optional<gauged_catchments> gauged = gauged_tables_of(options);
-    std::vector<parameter_spread> spreads;
-    if (gauged) spreads = parameter_spreads(gauged->parameters, gauged->eligible);
-    const std::string warnings = parameter_warning_lines(spreads);
-    std::fwrite(warnings.data(), 1, warnings.size(), stderr);
-
+    const std::vector<parameter_spread> spreads = spreads_with_warnings(gauged);
     std::optional<parameter_lookup> calibrated;
     if (gauged && (options.comparison || options.deviations == deviation_kind::spread))
         calibrated = make_parameter_lookup(gauged->parameters);
@@ -91,16 +111,8 @@ int evaluate(const evaluation_options& options, int workers) {
         compare_schemes(folder, inputs, order, evaluation);
     }
 
-    const std::string text_path = folder_paths::evaluation_table(method_tag);
-    const std::string comparison_path = folder_paths::evaluation_comparison(method_tag);
-    const std::string page_path = folder_paths::evaluation_page(method_tag);
-    write_file(folder, text_path, ranking_file_text(evaluation, order));
-    if (options.comparison) write_file(folder, comparison_path, comparison_file_text(evaluation));
-    write_file(folder, page_path, report_page_html(evaluation, order));
-
-    std::string console = console_report(evaluation, order, console_rows) + "\nzapsano: " + text_path + "\n";
-    if (options.comparison) console += "zapsano: " + comparison_path + "\n";
-    console += "zapsano: " + page_path + "\n";
+    const std::string console = console_report(evaluation, order, console_rows) + "\n" +
+                                write_reports(folder, evaluation, order);
     std::fwrite(console.data(), 1, console.size(), stdout);
     return 0;
 }
