@@ -6,7 +6,8 @@
 # workloads W1-W3, each followed by the evaluation report, the transfer to the
 # ungauged catchments and two searches (every pair, and forward selection up
 # to 3 descriptors; their progress on the error stream is left out, since it
-# carries times).
+# carries times). Lines of warnings ("varovani: ...") on the evaluation's
+# error stream are left out: a warning may come with any folder.
 #
 #   bench/compare_outputs.sh OLD_BIN_DIR NEW_BIN_DIR [W1 W2 W3]
 #
@@ -41,7 +42,10 @@ run_both() {
         echo "status $status" >>console.txt
         if [ "${EVALUATION:-yes}" = yes ]; then
           status=0
-          "$bin/vyhodnoceni_kombinaci" </dev/null >>console.txt 2>&1 || status=$?
+          "$bin/vyhodnoceni_kombinaci" </dev/null >>console.txt 2>stderr.txt || status=$?
+          # Warnings on the error stream may come with any folder; the rest of it compares.
+          grep -v '^varovani: ' stderr.txt >>console.txt || true
+          rm -f stderr.txt
           echo "status $status" >>console.txt
         fi
         [ "${TWICE:-}" = "$name" ] || break

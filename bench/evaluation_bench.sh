@@ -5,7 +5,9 @@
 #
 #   bench/evaluation_bench.sh [path/to/vyhodnoceni_kombinaci]
 #
-# The working folder is made under /tmp and removed at the end. Sizes can be
+# The working folder is made under /tmp and removed at the end. The script
+# also times the comparison (--souradnice, with 1000 resamples and with 1)
+# and the deviation in percent of the spread (--odchylka rozpeti). Sizes can be
 # changed through COMBINATIONS, TARGETS, PARAMETERS and REPEATS. The script
 # ends with status 1 when the tool fails or misses a target: at most 10 times
 # the time of cat, peak memory under 200 MB.
@@ -27,7 +29,7 @@ work=$(mktemp -d /tmp/evaluation_bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 # --- A synthetic working folder: MD run, one folder per combination. ---------
-mkdir -p "$work/settings"
+mkdir -p "$work/settings" "$work/input_data"
 printf '1\t2.0\t1\t1.5\t1\t0.9\t0.2\t1\t0\n' > "$work/settings/settings_clus.txt"
 for ((k = 1; k <= combinations; k++)); do mkdir -p "$work/output_data/output_data_$k"; done
 
@@ -55,6 +57,15 @@ BEGIN {
         }
         close(deviations)
         close(counts)
+    }
+    # The gauged tables: calibrated parameters (the second changes sign), and
+    # descriptors with latitude and longitude in columns 1 and 2.
+    for (i = 1; i <= targets; i++) {
+        id = 1000000 + 17 * i
+        line = sprintf("%d", id)
+        for (p = 1; p <= parameters; p++) line = line sprintf("\t%.6g", p == 2 ? rand() * 20 - 10 : 0.01 + rand() * 100 * p)
+        print line > (folder "/input_data/parametry_modelu.txt")
+        printf "%d\t%.5f\t%.5f\t%.3f\n", id, 25 + rand() * 45, -140 + rand() * 80, rand() > folder "/input_data/nenorm_deskriptory_povodi.txt"
     }
 }'
 
@@ -85,6 +96,21 @@ for ((r = 1; r <= repeats; r++)); do
 done
 rm -f "$work/all_results.txt"
 
+# The comparison: the baselines and the bootstrap of the 20 best and the
+# baselines (22 schemes of all the targets), with 1000 resamples and with 1,
+# whose difference is the bootstrap's own cost.
+best_of() {
+    local best=0 took start
+    for ((r = 1; r <= repeats; r++)); do
+        start=$(now); "$tool" --pracovni-slozka "$work" "$@" > /dev/null 2>&1; took=$(($(now) - start))
+        ((best == 0 || took < best)) && best=$took
+    done
+    echo "$best"
+}
+best_comparison=$(best_of --souradnice 1,2)
+best_one_resample=$(best_of --souradnice 1,2 --prevzorkovani 1)
+best_spread=$(best_of --odchylka rozpeti)
+
 /usr/bin/time -v "$tool" --pracovni-slozka "$work" > "$work/console.txt" 2> "$work/time.txt"
 peak_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")
 
@@ -95,6 +121,9 @@ echo "ratio tool / cat: $ratio (target: at most $max_ratio)"
 printf 'for scale, cat of the same bytes as one file (best of %d): %.3f s, tool / that: %s\n' "$repeats" \
     "$(awk -v n="$best_one" 'BEGIN { print n / 1e9 }')" "$(awk -v t="$best_tool" -v c="$best_one" 'BEGIN { printf "%.1f", t / c }')"
 echo "peak memory of the tool: $((peak_kb / 1024)) MiB ($peak_kb kB; target: under 200 MB)"
+seconds() { awk -v n="$1" 'BEGIN { printf "%.3f", n / 1e9 }'; }
+echo "tool --souradnice 1,2 (best of $repeats): $(seconds "$best_comparison") s; with --prevzorkovani 1: $(seconds "$best_one_resample") s; the bootstrap of 1000 resamples: $(seconds $((best_comparison - best_one_resample))) s"
+echo "tool --odchylka rozpeti (best of $repeats): $(seconds "$best_spread") s"
 head -n 9 "$work/console.txt" | tail -n 4
 
 ok=1

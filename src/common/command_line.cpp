@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "common/number_parse.h"
 #include "common/run_stop.h"
 #include "vocabulary/codes.h"
 #include "vocabulary/stop_messages.h"
@@ -29,6 +30,29 @@ const method_row& method_of_option(const std::string& value) {
     const method_row* method = find_method_by_tag(value.c_str());
     if (method == nullptr) stop_without_pause(stop_message::unknown_method, value.c_str());
     return *method;
+}
+
+const deviation_kind_row& deviation_kind_of_option(const std::string& value, const char* program) {
+    const deviation_kind_row* kind = find_deviation_kind_by_option(value.c_str());
+    if (kind == nullptr) stop_without_pause(stop_message::deviation_kind_unknown, value.c_str(), program);
+    return *kind;
+}
+
+int resample_count_of_option(const std::string& value, const char* program) {
+    int count = 0;
+    if (!parse_int(value, count) || count < 1)
+        stop_without_pause(stop_message::resample_count_invalid, value.c_str(), program);
+    return count;
+}
+
+coordinate_columns coordinate_columns_of_option(const std::string& value, const char* program) {
+    const std::size_t comma = value.find(',');
+    coordinate_columns columns;
+    if (comma == std::string::npos || !parse_int(std::string_view(value).substr(0, comma), columns.latitude) ||
+        !parse_int(std::string_view(value).substr(comma + 1), columns.longitude) || columns.latitude < 1 ||
+        columns.longitude < 1)
+        stop_without_pause(stop_message::coordinate_columns_invalid, value.c_str(), program);
+    return columns;
 }
 
 void stop_for_missing_value(const char* option, const char* program) {

@@ -32,5 +32,20 @@ struct method_row;
 // any other value.
 const method_row& method_of_option(const std::string& value);
 
+struct deviation_kind_row;
+
+// The options of the tools that score combinations, each stopping on a value
+// it does not take. --odchylka: "procenta" or "rozpeti".
+const deviation_kind_row& deviation_kind_of_option(const std::string& value, const char* program);
+// --prevzorkovani: a whole number from 1.
+int resample_count_of_option(const std::string& value, const char* program);
+// --souradnice SIRKA,DELKA: two descriptor columns, whole numbers from 1 (1
+// being the first descriptor after the ID), latitude first.
+struct coordinate_columns {
+    int latitude = 0;
+    int longitude = 0;
+};
+coordinate_columns coordinate_columns_of_option(const std::string& value, const char* program);
+
 // Stops because an option's value is missing (an empty value, for instance).
 [[noreturn]] void stop_for_missing_value(const char* option, const char* program);

@@ -1,5 +1,7 @@
 #include "data/catchment_table_file.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/input_file.h"
@@ -60,28 +62,50 @@ expected_fields expected_fields_of(const std::vector<data_line>& lines) {
     return {most->fields, most->fields != first};
 }
 
+// The first fault of a table and what its stop message names.
+enum class fault_kind { none, field_count, not_a_number, id_not_whole };
+struct table_fault {
+    fault_kind kind = fault_kind::none;
+    const data_line* line = nullptr;
+    std::string value;  // quoted, for a field that is not a number or no whole ID
+};
+
 // Checks one data line and appends its values to the table's cells. The field
-// count comes first, then the fields from left to right.
-void read_line(const data_line& line, const expected_fields& expected, const char* file_name,
-               std::vector<std::string_view>& fields, catchment_table& table) {
+// count comes first, then the fields from left to right. False at a fault.
+bool read_line(const data_line& line, const expected_fields& expected, std::vector<std::string_view>& fields,
+               catchment_table& table, table_fault& fault) {
+    fault.line = &line;
     if (line.fields != expected.count) {
-        // A spreadsheet's comma-separated export reads as one field a line.
-        const bool commas = line.text.find(',') != std::string_view::npos;
-        stop_run(stop_message::table_field_count, file_name, line.number, expected.count,
-                 expected.first_line_differs ? stop_message::table_field_count_majority : "", line.fields,
-                 commas ? stop_message::table_field_count_commas : "");
+        fault.kind = fault_kind::field_count;
+        return false;
     }
     split_fields(line.text, fields);
     for (std::size_t f = 0; f < fields.size(); ++f) {
         double value = 0.0;
-        if (!parse_real(fields[f], value))
-            stop_run(stop_message::table_not_a_number, file_name, line.number, quoted_value(fields[f]).c_str());
+        if (!parse_real(fields[f], value)) {
+            fault = {fault_kind::not_a_number, &line, quoted_value(fields[f])};
+            return false;
+        }
         // The ID names result files: 12.4 and 12 would both be written as 12.
-        if (f == 0 && !is_whole_number(value))
-            stop_run(stop_message::table_id_not_whole, file_name, line.number, quoted_value(fields[f]).c_str());
+        if (f == 0 && !is_whole_number(value)) {
+            fault = {fault_kind::id_not_whole, &line, quoted_value(fields[f])};
+            return false;
+        }
         table.cells.push_back(value);
     }
     ++table.rows;
+    return true;
+}
+
+// The table of the data lines, or its first fault.
+bool read_table(const std::vector<data_line>& lines, const expected_fields& expected, catchment_table& table,
+                table_fault& fault) {
+    table.width = expected.count;
+    table.cells.reserve(lines.size() * static_cast<std::size_t>(expected.count));
+    std::vector<std::string_view> fields;
+    for (const data_line& line : lines)
+        if (!read_line(line, expected, fields, table, fault)) return false;
+    return true;
 }
 
 }  // namespace
@@ -91,10 +115,32 @@ catchment_table parse_catchment_table(std::string_view text, const char* file_na
     if (lines.empty()) stop_run(stop_message::table_empty, file_name);
     const expected_fields expected = expected_fields_of(lines);
     catchment_table table;
-    table.width = expected.count;
-    table.cells.reserve(lines.size() * static_cast<std::size_t>(expected.count));
-    std::vector<std::string_view> fields;
-    for (const data_line& line : lines) read_line(line, expected, file_name, fields, table);
+    table_fault fault;
+    if (read_table(lines, expected, table, fault)) return table;
+    const data_line& line = *fault.line;
+    switch (fault.kind) {
+        case fault_kind::field_count: {
+            // A spreadsheet's comma-separated export reads as one field a line.
+            const bool commas = line.text.find(',') != std::string_view::npos;
+            stop_run(stop_message::table_field_count, file_name, line.number, expected.count,
+                     expected.first_line_differs ? stop_message::table_field_count_majority : "", line.fields,
+                     commas ? stop_message::table_field_count_commas : "");
+        }
+        case fault_kind::not_a_number:
+            stop_run(stop_message::table_not_a_number, file_name, line.number, fault.value.c_str());
+        case fault_kind::id_not_whole:
+            stop_run(stop_message::table_id_not_whole, file_name, line.number, fault.value.c_str());
+        case fault_kind::none: break;
+    }
+    return table;
+}
+
+std::optional<catchment_table> try_parse_catchment_table(std::string_view text) {
+    const std::vector<data_line> lines = data_lines_of(text);
+    if (lines.empty()) return std::nullopt;
+    catchment_table table;
+    table_fault fault;
+    if (!read_table(lines, expected_fields_of(lines), table, fault)) return std::nullopt;
     return table;
 }
 

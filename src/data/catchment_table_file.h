@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "common/catchment_table.h"
@@ -13,3 +14,7 @@ catchment_table load_catchment_table(const input_path& input);
 
 // One table from its text; file_name names the file in stop messages.
 catchment_table parse_catchment_table(std::string_view text, const char* file_name);
+
+// The same without stopping: the table, or nothing when the text holds a fault
+// (for a table read only where it is at hand).
+std::optional<catchment_table> try_parse_catchment_table(std::string_view text);

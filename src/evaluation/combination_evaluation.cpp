@@ -6,6 +6,7 @@
 
 #include "common/input_file.h"
 #include "evaluation/evaluation_error.h"
+#include "evaluation/gauged_catchments.h"
 #include "evaluation/result_files.h"
 #include "vocabulary/paths.h"
 
@@ -34,9 +35,27 @@ void read_outcomes(const deviation_rows& deviations, const donor_count_rows& don
     outcomes.deviations = deviations.values;
 }
 
-void evaluate_combination(const std::string& working_folder, const std::string& method_tag, reading_state& state,
-                          run_evaluation& evaluation, combination_result& result) {
-    const std::string folder = folder_paths::combination_folder(result.number);
+void rescale(const deviation_rescaling& rescaling, const std::vector<double>& ids, const std::string& deviation_path,
+             target_outcomes& outcomes) {
+    const catchment_table& table = *rescaling.calibrated.parameter_table;
+    const int c = outcomes.parameter_count;
+    if (c != table.value_count())
+        stop_without_pause(evaluation_message::parameter_count_of_table, folder_paths::parameter_table.path,
+                           table.value_count(), c, deviation_path.c_str());
+    for (std::size_t t = 0; t < ids.size(); ++t) {
+        const const_catchment_row own = table.row(parameter_row_of(rescaling.calibrated, ids[t], deviation_path));
+        for (std::size_t h = 0; h < static_cast<std::size_t>(c); ++h) {
+            double& deviation = outcomes.deviations[t * static_cast<std::size_t>(c) + h];
+            deviation = scaled_deviation(deviation, own[h + 1], rescaling.spreads[h].spread);
+        }
+    }
+}
+
+// Reads the combination's two files into the state's outcomes; false when its
+// folder holds neither (no target, or another method).
+bool read_combination(const std::string& working_folder, const std::string& method_tag, int number,
+                      const deviation_rescaling* rescaling, reading_state& state) {
+    const std::string folder = folder_paths::combination_folder(number);
     if (!fs::is_directory(path_in_folder(working_folder, folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder.c_str());
 
@@ -46,7 +65,7 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
     const input_file donor_counts = read_input_file(path_in_folder(working_folder, donor_count_path));
     const bool has_deviations = deviations.status != input_status::missing;
     const bool has_donor_counts = donor_counts.status != input_status::missing;
-    if (!has_deviations && !has_donor_counts) return;  // no target, or another method
+    if (!has_deviations && !has_donor_counts) return false;
     if (!has_deviations) stop_without_pause(evaluation_message::file_missing, deviation_path.c_str());
     if (!has_donor_counts) stop_without_pause(evaluation_message::file_missing, donor_count_path.c_str());
 
@@ -56,6 +75,14 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
     read_donor_count_text(donor_counts.text, donor_count_path, state.donor_counts);
 
     read_outcomes(state.deviations, state.donor_counts, state.outcomes);
+    if (rescaling != nullptr) rescale(*rescaling, state.deviations.ids, deviation_path, state.outcomes);
+    return true;
+}
+
+void evaluate_combination(const std::string& working_folder, const std::string& method_tag,
+                          const deviation_rescaling* rescaling, reading_state& state, run_evaluation& evaluation,
+                          combination_result& result) {
+    if (!read_combination(working_folder, method_tag, result.number, rescaling, state)) return;
     combination_summary summary;
     summarise_combination(state.outcomes, state.values, summary);
     result.targets = summary.targets;
@@ -72,7 +99,8 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
 }  // namespace
 
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
-                            const std::vector<std::vector<int>>& combination_columns) {
+                            const std::vector<std::vector<int>>& combination_columns,
+                            const deviation_rescaling* rescaling) {
     if (!fs::is_directory(path_in_folder(working_folder, folder_paths::output_folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder_paths::output_folder);
 
@@ -83,7 +111,7 @@ run_evaluation evaluate_run(const std::string& working_folder, const std::string
         combination_result result;
         result.number = static_cast<int>(i) + 1;
         result.columns = combination_columns[i];
-        evaluate_combination(working_folder, method_tag, state, evaluation, result);
+        evaluate_combination(working_folder, method_tag, rescaling, state, evaluation, result);
         evaluation.combinations.push_back(std::move(result));
     }
 
@@ -100,4 +128,14 @@ run_evaluation evaluate_run(const std::string& working_folder, const std::string
             result.score = empty.score;
         }
     return evaluation;
+}
+
+combination_targets read_combination_targets(const std::string& working_folder, const std::string& method_tag,
+                                             int number, const deviation_rescaling* rescaling) {
+    reading_state state;
+    combination_targets targets;
+    if (!read_combination(working_folder, method_tag, number, rescaling, state)) return targets;
+    targets.ids = std::move(state.deviations.ids);
+    targets.outcomes = std::move(state.outcomes);
+    return targets;
 }

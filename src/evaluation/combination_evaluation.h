@@ -1,9 +1,15 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "scoring/bootstrap.h"
 #include "scoring/combination_score.h"
+#include "scoring/parameter_spread.h"
+#include "transfer/weighted_parameters.h"
+#include "vocabulary/codes.h"
 
 // The leave-one-out result of one descriptor combination.
 struct combination_result {
@@ -14,6 +20,26 @@ struct combination_result {
     double share_with_donors = 0.0;  // of the targets; NaN without targets
     double score = 0.0;         // see scoring/combination_score.h; NaN without targets
     std::vector<deviation_summary> parameters;  // one per model parameter
+    // With the comparison, for the best few: the bootstrap's interval of the
+    // score, and the share of resamples in which rank 1 scores lower (NaN for
+    // rank 1 and for targets other than rank 1's). NaN otherwise.
+    score_interval interval{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    double share_first_lower = std::numeric_limits<double>::quiet_NaN();
+};
+
+// A reference scheme, or the best combination, scored over the best
+// combination's targets, with the bootstrap's interval of its score.
+struct scheme_result {
+    std::string name;  // "regionalni_median", "prostorova_blizkost", or the combination's number
+    combination_summary summary;
+    score_interval interval;
+};
+
+// The comparison of --srovnani.
+struct run_comparison {
+    int resamples = 0;
+    int best_combination = 0;            // its number
+    std::vector<scheme_result> schemes;  // the best combination, the regional median, [spatial proximity]
 };
 
 // The whole evaluation of a working folder for one method.
@@ -23,6 +49,20 @@ struct run_evaluation {
     std::vector<combination_result> combinations;  // in combination order
     long long deviation_lines_passed_over = 0;
     long long donor_lines_passed_over = 0;
+    deviation_kind deviations = deviation_kind::percent;
+    std::optional<run_comparison> comparison;
+    // How the calibrated parameters lie (one per parameter, when the parameter
+    // table was at hand), and whether the page warns about them.
+    std::vector<parameter_spread> spreads;
+    bool warnings_on_page = false;
+};
+
+// With --odchylka rozpeti: the deviations of the files taken to percent of
+// each parameter's spread (scoring/parameter_spread.h), by each target's
+// calibrated value.
+struct deviation_rescaling {
+    parameter_lookup calibrated;
+    std::vector<parameter_spread> spreads;
 };
 
 // Reads the deviation and donor-count files of every combination from the
@@ -30,5 +70,14 @@ struct run_evaluation {
 // folder holds neither file has 0 targets; a missing folder, one of the two
 // files without the other, or a malformed line throws evaluation_error.
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
-                            const std::vector<std::vector<int>>& combination_columns);
+                            const std::vector<std::vector<int>>& combination_columns,
+                            const deviation_rescaling* rescaling = nullptr);
 
+// One combination's targets as its files give them, in the order in which
+// their IDs first appear (none when its folder holds neither file).
+struct combination_targets {
+    std::vector<double> ids;
+    target_outcomes outcomes;
+};
+combination_targets read_combination_targets(const std::string& working_folder, const std::string& method_tag,
+                                             int number, const deviation_rescaling* rescaling);

@@ -2,12 +2,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "common/input_file.h"
 #include "common/program_version.h"
 #include "common/result_file.h"
 #include "evaluation/combination_evaluation.h"
 #include "evaluation/combination_labels.h"
+#include "evaluation/comparison.h"
+#include "evaluation/gauged_catchments.h"
+#include "evaluation/parameter_warnings.h"
 #include "evaluation/evaluation_error.h"
 #include "evaluation/evaluation_options.h"
 #include "evaluation/ranking.h"
@@ -37,7 +41,43 @@ void write_file(const std::string& folder, const std::string& relative, const st
         stop_without_pause(evaluation_message::cannot_write, relative.c_str());
 }
 
-int evaluate(const evaluation_options& options) {
+// The parameter table where the options need it (with its stops), else
+// where it is at hand, for the warnings only.
+std::optional<gauged_catchments> gauged_tables_of(const evaluation_options& options) {
+    if (options.comparison || options.deviations == deviation_kind::spread)
+        return read_gauged_catchments(options.working_folder, options.coordinates);
+    std::optional<catchment_table> table = parameter_table_if_readable(options.working_folder);
+    if (!table) return std::nullopt;
+    gauged_catchments gauged;
+    gauged.parameters = std::move(*table);
+    return gauged;
+}
+
+// The spreads of the parameters, where the table is at hand; its warnings go
+// to the error stream once the tables are read.
+std::vector<parameter_spread> spreads_with_warnings(const std::optional<gauged_catchments>& gauged) {
+    std::vector<parameter_spread> spreads;
+    if (gauged) spreads = parameter_spreads(gauged->parameters, gauged->eligible);
+    const std::string warnings = parameter_warning_lines(spreads);
+    std::fwrite(warnings.data(), 1, warnings.size(), stderr);
+    return spreads;
+}
+
+// Writes the ranking, the comparison and the page; returns their console lines.
+std::string write_reports(const std::string& folder, const run_evaluation& evaluation,
+                          const std::vector<std::size_t>& order) {
+    const std::string text_path = folder_paths::evaluation_table(evaluation.method_tag);
+    const std::string comparison_path = folder_paths::evaluation_comparison(evaluation.method_tag);
+    const std::string page_path = folder_paths::evaluation_page(evaluation.method_tag);
+    write_file(folder, text_path, ranking_file_text(evaluation, order));
+    if (evaluation.comparison) write_file(folder, comparison_path, comparison_file_text(evaluation));
+    write_file(folder, page_path, report_page_html(evaluation, order));
+    std::string lines = "zapsano: " + text_path + "\n";
+    if (evaluation.comparison) lines += "zapsano: " + comparison_path + "\n";
+    return lines + "zapsano: " + page_path + "\n";
+}
+
+int evaluate(const evaluation_options& options, int workers) {
     const std::string& folder = options.working_folder;
     if (!fs::is_directory(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
     const char* const settings_path = folder_paths::run_settings.path;
@@ -48,23 +88,39 @@ int evaluate(const evaluation_options& options) {
     const std::vector<std::vector<int>> columns =
         parse_combination_labels(read_settings_file(folder, combinations_path), combinations_path);
 
-    const run_evaluation evaluation = evaluate_run(folder, method_tag, columns);
+    const std::optional<gauged_catchments> gauged = gauged_tables_of(options);
+    const std::vector<parameter_spread> spreads = spreads_with_warnings(gauged);
+    std::optional<parameter_lookup> calibrated;
+    if (gauged && (options.comparison || options.deviations == deviation_kind::spread))
+        calibrated = make_parameter_lookup(gauged->parameters);
+    std::optional<deviation_rescaling> rescaling;
+    if (options.deviations == deviation_kind::spread) rescaling = deviation_rescaling{*calibrated, spreads};
+
+    run_evaluation evaluation = evaluate_run(folder, method_tag, columns, rescaling ? &*rescaling : nullptr);
+    evaluation.deviations = options.deviations;
+    evaluation.spreads = spreads;
+    evaluation.warnings_on_page = options.comparison_options_given;
     const std::vector<std::size_t> order = rank_order(evaluation.combinations);
+    if (options.comparison) {
+        comparison_inputs inputs;
+        inputs.gauged = &*gauged;
+        inputs.calibrated = &*calibrated;
+        inputs.rescaling = rescaling ? &*rescaling : nullptr;
+        inputs.resamples = options.resamples;
+        inputs.spatial_proximity = options.coordinates.has_value();
+        inputs.workers = workers;
+        compare_schemes(folder, inputs, order, evaluation);
+    }
 
-    const std::string text_path = folder_paths::evaluation_table(method_tag);
-    const std::string page_path = folder_paths::evaluation_page(method_tag);
-    write_file(folder, text_path, ranking_file_text(evaluation, order));
-    write_file(folder, page_path, report_page_html(evaluation, order));
-
-    const std::string console = console_report(evaluation, order, console_rows) + "\nzapsano: " + text_path +
-                                "\nzapsano: " + page_path + "\n";
+    const std::string console = console_report(evaluation, order, console_rows) + "\n" +
+                                write_reports(folder, evaluation, order);
     std::fwrite(console.data(), 1, console.size(), stdout);
     return 0;
 }
 
 }  // namespace
 
-int run_vyhodnoceni_kombinaci(const std::vector<std::string>& arguments) {
+int run_vyhodnoceni_kombinaci(const std::vector<std::string>& arguments, int workers) {
     return run_until_stop(
         [&] {
             const evaluation_options options = parse_options(arguments);
@@ -76,7 +132,7 @@ int run_vyhodnoceni_kombinaci(const std::vector<std::string>& arguments) {
                 std::fputs(version_line("vyhodnoceni_kombinaci").c_str(), stdout);
                 return 0;
             }
-            return evaluate(options);
+            return evaluate(options, workers);
         },
         {stderr, nullptr});
 }

@@ -38,4 +38,9 @@ inline constexpr char donor_line_fields[] =
     "soubor %s, radek %d: ocekavano ID povodi a pocet daru, nalezeno %d hodnot\n";
 inline constexpr char donor_count_invalid[] = "soubor %s, radek %d: pocet daru '%s' neni cele nezaporne cislo\n";
 
+// The gauged tables, read for the comparison and the scaled deviation.
+inline constexpr char catchment_missing[] = "soubor %s: chybi povodi %s (je v souboru %s)\n";
+inline constexpr char parameter_count_of_table[] =
+    "soubor %s: %d parametru, ve vysledcich behu %d (soubor %s); tabulka se od behu vyber_donoru zmenila\n";
+
 }  // namespace evaluation_message

@@ -1,8 +1,6 @@
 #include "evaluation/evaluation_options.h"
 
-#include "common/command_line.h"
 #include "evaluation/evaluation_error.h"
-#include "vocabulary/codes.h"
 
 const char usage_text[] =
     "pouziti: vyhodnoceni_kombinaci [volby]\n"
@@ -17,23 +15,46 @@ const char usage_text[] =
     "  --metoda MD|CE            vyhodnoti vysledky teto metody\n"
     "                            (bez volby: metoda ze settings/settings_clus.txt)\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka behu (bez volby: aktualni slozka)\n"
+    "  --srovnani                srovna nejlepsi kombinaci s regionalnim medianem\n"
+    "                            parametru a spocte bootstrapem 90% interval skore\n"
+    "                            20 nejlepsich; zapise\n"
+    "                            output_data/vyhodnoceni_<metoda>_srovnani.txt\n"
+    "  --souradnice SIRKA,DELKA  sloupce deskriptoru se zemepisnou sirkou a delkou\n"
+    "                            ve stupnich: srovna i s prostorovou blizkosti\n"
+    "                            (zahrnuje --srovnani)\n"
+    "  --prevzorkovani N         pocet prevzorkovani bootstrapu (bez volby: 1000;\n"
+    "                            zahrnuje --srovnani)\n"
+    "  --odchylka procenta|rozpeti\n"
+    "                            odchylka v % kalibrovane hodnoty (bez volby), nebo\n"
+    "                            v % rozpeti P5-P95 kalibrovanych hodnot parametru\n"
     "  -h, --help                vypise tuto napovedu\n"
     "  --version                 vypise verzi\n";
 
 evaluation_options parse_options(const std::vector<std::string>& arguments) {
+    static constexpr const char* program = "vyhodnoceni_kombinaci";
     static constexpr option_definition definitions[] = {
-        {"--help", false, "-h"}, {"--version", false}, {"--metoda", true}, {"--pracovni-slozka", true}};
+        {"--help", false, "-h"}, {"--version", false},    {"--metoda", true},        {"--pracovni-slozka", true},
+        {"--srovnani", false},   {"--souradnice", true},  {"--prevzorkovani", true}, {"--odchylka", true}};
     evaluation_options options;
-    for (const given_option& option : parse_command_line(arguments, definitions, "vyhodnoceni_kombinaci")) {
+    for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
             options.help = true;
         } else if (option.is("--version")) {
             options.version = true;
         } else if (option.is("--metoda")) {
             options.method_tag = method_of_option(option.value).tag;
-        } else {
+        } else if (option.is("--pracovni-slozka")) {
             options.working_folder = option.value;
-            if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", "vyhodnoceni_kombinaci");
+            if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);
+        } else {
+            options.comparison_options_given = true;
+            if (option.is("--odchylka")) {
+                options.deviations = deviation_kind_of_option(option.value, program).code;
+                continue;
+            }
+            options.comparison = true;
+            if (option.is("--souradnice")) options.coordinates = coordinate_columns_of_option(option.value, program);
+            if (option.is("--prevzorkovani")) options.resamples = resample_count_of_option(option.value, program);
         }
     }
     return options;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/command_line.h"
+#include "scoring/bootstrap.h"
+#include "vocabulary/codes.h"
 
 // The command line of vyhodnoceni_kombinaci.
 struct evaluation_options {
@@ -9,6 +14,15 @@ struct evaluation_options {
     std::string working_folder = ".";  // the folder in which vyber_donoru ran
     bool help = false;
     bool version = false;
+    // --srovnani, also implied by --souradnice and --prevzorkovani: the
+    // baselines and the bootstrap.
+    bool comparison = false;
+    std::optional<coordinate_columns> coordinates;  // --souradnice: spatial proximity too
+    int resamples = default_resamples;               // --prevzorkovani
+    deviation_kind deviations = deviation_kind::percent;  // --odchylka
+    // Any of the options above was given: the page then shows the warnings
+    // about the calibrated parameters.
+    bool comparison_options_given = false;
 };
 
 // Options come as "--name value" or "--name=value"; a later repetition

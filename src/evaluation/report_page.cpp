@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/printf_text.h"
 #include "data/descriptor_combinations.h"
+#include "evaluation/comparison.h"
+#include "evaluation/parameter_label.h"
+#include "evaluation/parameter_warnings.h"
 #include "evaluation/report_text.h"
 #include "evaluation/svg_chart.h"
 
@@ -28,16 +32,89 @@ std::vector<std::size_t> scored_in_rank_order(const run_evaluation& evaluation, 
     return scored;
 }
 
+// The unit of deviations and scores on the axes.
+std::string unit_of(const run_evaluation& evaluation) {
+    return std::string("[") + find_deviation_kind(evaluation.deviations)->unit + "]";
+}
+
+// The baselines of the comparison as reference lines: their scores, or
+// their medians of parameter p (from 1).
+std::vector<chart_reference> baseline_references(const run_evaluation& evaluation, int parameter = 0) {
+    std::vector<chart_reference> references;
+    if (!evaluation.comparison) return references;
+    const run_comparison& comparison = *evaluation.comparison;
+    for (std::size_t s = 1; s < comparison.schemes.size(); ++s) {
+        const scheme_result& scheme = comparison.schemes[s];
+        const double value = parameter == 0 ? scheme.summary.score
+                                            : scheme.summary.parameters[static_cast<std::size_t>(parameter) - 1].score_median;
+        references.push_back({scheme_label(scheme, comparison), value});
+    }
+    return references;
+}
+
 std::string bar_chart_section(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
     const std::vector<std::size_t> best = scored_in_rank_order(evaluation, order, bar_chart_combinations);
     std::string html = "<h2>Skore " + std::to_string(best.size()) + " nejlepsich kombinaci</h2>\n";
     if (best.empty()) return html + "<p>Zadna kombinace nema skore.</p>\n";
+    if (evaluation.comparison)
+        html += printf_text(
+            "<p>Vousy ukazuji 90%% interval skore: 5. az 95. percentil skore z %d prevzorkovani cilovych povodi "
+            "(bootstrap) u %zu nejlepsich kombinaci. Carkovane cary jsou skore zakladnich schemat na cilech "
+            "nejlepsi kombinace.</p>\n",
+            evaluation.comparison->resamples, compared_combinations);
     std::vector<chart_bar> bars;
     for (const std::size_t index : best) {
         const combination_result& result = evaluation.combinations[index];
-        bars.push_back({"c. " + std::to_string(result.number) + ": " + columns_text(result.columns), result.score});
+        bars.push_back({"c. " + std::to_string(result.number) + ": " + columns_text(result.columns), result.score,
+                        result.interval.p05, result.interval.p95});
     }
-    return html + bar_chart_svg(bars, "skore = prumer medianu odchylek parametru [%]");
+    return html + bar_chart_svg(bars, "skore = prumer medianu odchylek parametru " + unit_of(evaluation),
+                                baseline_references(evaluation));
+}
+
+std::string cell(const std::string& content, bool text = false) {
+    return std::string(text ? "<td class=\"text\">" : "<td>") + xml_escaped(content) + "</td>";
+}
+
+// The schemes of the comparison as a table, with the medians per parameter.
+std::string comparison_section(const run_evaluation& evaluation) {
+    if (!evaluation.comparison) return "";
+    const run_comparison& comparison = *evaluation.comparison;
+    std::string html = printf_text(
+        "<h2>Srovnani se zakladnimi schematy</h2>\n<p>Nejlepsi kombinace (c. %d) a zakladni schemata na tychz "
+        "cilovych povodich: regionalni median dava povodi median kalibrovanych parametru vsech ostatnich povodi "
+        "(zadna informace o povodi), prostorova blizkost parametry nejblizsiho povodi po zemskem povrchu. Interval "
+        "skore je 5. az 95. percentil z %d prevzorkovani cilu.</p>\n",
+        comparison.best_combination, comparison.resamples);
+    html += "<table>\n<thead>\n<tr><th>schema</th><th>povodi</th><th>bez daru</th><th>skore " + unit_of(evaluation) +
+            "</th><th>podil s darci</th><th>skore P5</th><th>skore P95</th>";
+    const std::size_t parameters = comparison.schemes.front().summary.parameters.size();
+    for (std::size_t p = 1; p <= parameters; ++p)
+        html += "<th>median " + parameter_label(static_cast<int>(p)) + " " + unit_of(evaluation) + "</th>";
+    html += "</tr>\n</thead>\n<tbody>\n";
+    for (const scheme_result& scheme : comparison.schemes) {
+        html += "<tr>" + cell(scheme_label(scheme, comparison), true) + cell(std::to_string(scheme.summary.targets)) +
+                cell(std::to_string(scheme.summary.without_donors)) + cell(statistic_text(scheme.summary.score)) +
+                cell(statistic_text(scheme.summary.share_with_donors)) + cell(statistic_text(scheme.interval.p05)) +
+                cell(statistic_text(scheme.interval.p95));
+        for (const deviation_summary& parameter : scheme.summary.parameters)
+            html += cell(statistic_text(parameter.score_median));
+        html += "</tr>\n";
+    }
+    return html + "</tbody>\n</table>\n";
+}
+
+// Above the charts, when the page is to warn: the parameters whose percent
+// deviations mislead.
+std::string warning_section(const run_evaluation& evaluation) {
+    if (!evaluation.warnings_on_page || evaluation.deviations != deviation_kind::percent) return "";
+    std::string warnings;
+    for (std::size_t p = 0; p < evaluation.spreads.size(); ++p) {
+        const std::string warning = parameter_warning(static_cast<int>(p) + 1, evaluation.spreads[p]);
+        if (!warning.empty()) warnings += (warnings.empty() ? "" : "<br>\n") + xml_escaped("Pozor: " + warning + ".");
+    }
+    if (warnings.empty()) return "";
+    return "<p style=\"border-left:4px solid #1a1a1a;padding-left:8px\">" + warnings + "</p>\n";
 }
 
 std::string box_plot_section(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
@@ -55,13 +132,10 @@ std::string box_plot_section(const run_evaluation& evaluation, const std::vector
             boxes.push_back({"c. " + std::to_string(result.number), "poradi " + std::to_string(rank + 1),
                              result.parameters[static_cast<std::size_t>(p)]});
         }
-        html += box_plot_svg("parametr " + std::to_string(p + 1), boxes, "odchylka [%]");
+        html += box_plot_svg("parametr " + std::to_string(p + 1), boxes, "odchylka " + unit_of(evaluation),
+                             baseline_references(evaluation, p + 1));
     }
     return html + "</div>\n";
-}
-
-std::string cell(const std::string& content, bool text = false) {
-    return std::string(text ? "<td class=\"text\">" : "<td>") + xml_escaped(content) + "</td>";
 }
 
 std::string ranking_table(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
@@ -75,6 +149,8 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
                        "<th rowspan=\"2\">kombinace</th><th rowspan=\"2\">deskriptory</th>"
                        "<th rowspan=\"2\">povodi</th><th rowspan=\"2\">bez daru</th><th rowspan=\"2\">skore [%]</th>"
                        "<th rowspan=\"2\">podil s darci</th>";
+    if (evaluation.comparison)
+        html += "<th rowspan=\"2\">skore P5</th><th rowspan=\"2\">skore P95</th><th rowspan=\"2\">podil lepsi 1</th>";
     for (int p = 1; p <= evaluation.parameter_count; ++p)
         html += "<th colspan=\"4\">parametr " + std::to_string(p) + "</th>";
     html += "</tr>\n<tr>";
@@ -87,6 +163,9 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
                 cell(columns_text(result.columns), true) + cell(std::to_string(result.targets)) +
                 cell(std::to_string(result.without_donors)) + cell(statistic_text(result.score)) +
                 cell(statistic_text(result.share_with_donors));
+        if (evaluation.comparison)
+            html += cell(statistic_text(result.interval.p05)) + cell(statistic_text(result.interval.p95)) +
+                    cell(statistic_text(result.share_first_lower));
         for (const deviation_summary& parameter : result.parameters)
             html += cell(statistic_text(parameter.score_median)) + cell(statistic_text(parameter.mean)) +
                     cell(statistic_text(parameter.p90)) + cell(std::to_string(parameter.non_finite_count));
@@ -112,7 +191,13 @@ std::string report_page_html(const run_evaluation& evaluation, const std::vector
             "s konecnym skore. Povodi s darci, jehoz odchylka neni konecna (kalibrovana hodnota 0), se do medianu "
             "parametru nepocita; sloupec nan/inf pocita vsechny nekonecne odchylky. Sloupec podil s darci udava, "
             "pro jakou cast povodi kombinace darce nasla. Krabicove grafy ukazuji jen konecne odchylky.</p>\n";
+    if (evaluation.deviations == deviation_kind::spread)
+        html += "<p>Odchylky jsou v teto zprave v % rozpeti kalibrovanych hodnot parametru (volba --odchylka "
+                "rozpeti): procentni odchylka krat |kalibrovana hodnota| deleno rozpetim P95 - P5 kalibrovanych "
+                "hodnot parametru pres povodi, ktera mohou byt darci.</p>\n";
+    html += warning_section(evaluation);
     html += bar_chart_section(evaluation, order);
+    html += comparison_section(evaluation);
     html += box_plot_section(evaluation, order);
     html += ranking_table(evaluation, order, table_rows);
     return html + "</body>\n</html>\n";

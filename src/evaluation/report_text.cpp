@@ -6,6 +6,7 @@
 #include "common/number_format.h"
 #include "common/printf_text.h"
 #include "data/descriptor_combinations.h"
+#include "evaluation/parameter_label.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
     std::string text = "poradi\tkombinace";
     for (std::size_t w = 1; w <= descriptors; ++w) text += "\tdeskriptor_" + std::to_string(w);
     text += "\tpovodi\tbez_daru\tskore\tpodil_s_darci";
+    if (evaluation.comparison) text += "\tskore_p05\tskore_p95\tpodil_lepsi_1";
     for (int p = 1; p <= evaluation.parameter_count; ++p) {
         const std::string suffix = "_p" + std::to_string(p);
         text += "\tmedian" + suffix + "\tprumer" + suffix + "\tp90" + suffix + "\tnan_inf" + suffix;
@@ -65,6 +67,9 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
         text.append(descriptors - result.columns.size(), '\t');
         text += '\t' + std::to_string(result.targets) + '\t' + std::to_string(result.without_donors) + '\t' +
                 statistic_text(result.score) + '\t' + statistic_text(result.share_with_donors);
+        if (evaluation.comparison)
+            text += '\t' + statistic_text(result.interval.p05) + '\t' + statistic_text(result.interval.p95) + '\t' +
+                    statistic_text(result.share_first_lower);
         for (const deviation_summary& parameter : result.parameters)
             text += '\t' + statistic_text(parameter.score_median) + '\t' + statistic_text(parameter.mean) + '\t' +
                     statistic_text(parameter.p90) + '\t' + std::to_string(parameter.non_finite_count);
@@ -89,21 +94,69 @@ std::string console_report(const run_evaluation& evaluation, const std::vector<s
     else if (empty > 0)
         text += printf_text("kombinaci bez vysledku (0 povodi): %d\n", empty);
 
-    return text + '\n' + best_combinations_table(evaluation, order, table_rows);
+    text += '\n' + best_combinations_table(evaluation, order, table_rows);
+    if (evaluation.comparison) text += '\n' + comparison_table(evaluation);
+    return text;
 }
 
 std::string best_combinations_table(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
                                     std::size_t table_rows) {
     const std::size_t shown = std::min(table_rows, order.size());
-    std::string text = printf_text("nejlepsich %zu z %zu kombinaci (skore = prumer medianu odchylek parametru v %%, mensi je lepsi):\n",
-                        shown, order.size());
-    aligned_table table{{true, true, false, true, true, true, true}, {}};
+    std::string text = printf_text("nejlepsich %zu z %zu kombinaci (skore = prumer medianu odchylek parametru v %s, mensi je lepsi):\n",
+                        shown, order.size(), find_deviation_kind(evaluation.deviations)->unit);
+    aligned_table table{{true, true, false, true, true, true, true, true, true, true}, {}};
     table.rows.push_back({"poradi", "kombinace", "deskriptory", "povodi", "bez daru", "skore", "podil s darci"});
+    if (evaluation.comparison) table.rows.back().insert(table.rows.back().end(), {"skore p05", "skore p95", "podil lepsi 1"});
     for (std::size_t rank = 0; rank < shown; ++rank) {
         const combination_result& result = evaluation.combinations[order[rank]];
         table.rows.push_back({std::to_string(rank + 1), std::to_string(result.number), columns_text(result.columns),
                               std::to_string(result.targets), std::to_string(result.without_donors),
                               statistic_text(result.score), statistic_text(result.share_with_donors)});
+        if (evaluation.comparison)
+            table.rows.back().insert(table.rows.back().end(),
+                                     {statistic_text(result.interval.p05), statistic_text(result.interval.p95),
+                                      statistic_text(result.share_first_lower)});
     }
     return text + table.text();
+}
+
+std::string scheme_label(const scheme_result& scheme, const run_comparison& comparison) {
+    if (scheme.name == std::to_string(comparison.best_combination)) return "c. " + scheme.name;
+    std::string label = scheme.name;
+    std::replace(label.begin(), label.end(), '_', ' ');
+    return label;
+}
+
+std::string comparison_table(const run_evaluation& evaluation) {
+    const run_comparison& comparison = *evaluation.comparison;
+    std::string text = printf_text(
+        "srovnani se zakladnimi schematy na cilech kombinace c. %d (interval skore: 5. az 95. percentil z %d "
+        "prevzorkovani cilu):\n",
+        comparison.best_combination, comparison.resamples);
+    aligned_table table{{false, true, true, true, true, true, true}, {}};
+    table.rows.push_back({"schema", "povodi", "bez daru", "skore", "podil s darci", "skore p05", "skore p95"});
+    for (const scheme_result& scheme : comparison.schemes)
+        table.rows.push_back({scheme_label(scheme, comparison), std::to_string(scheme.summary.targets),
+                              std::to_string(scheme.summary.without_donors), statistic_text(scheme.summary.score),
+                              statistic_text(scheme.summary.share_with_donors), statistic_text(scheme.interval.p05),
+                              statistic_text(scheme.interval.p95)});
+    return text + table.text();
+}
+
+std::string comparison_file_text(const run_evaluation& evaluation) {
+    const run_comparison& comparison = *evaluation.comparison;
+    std::string text = "schema\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95";
+    const std::size_t parameters = comparison.schemes.front().summary.parameters.size();
+    for (std::size_t p = 1; p <= parameters; ++p) text += "\tmedian_" + parameter_label(static_cast<int>(p));
+    text += '\n';
+    for (const scheme_result& scheme : comparison.schemes) {
+        text += scheme.name + '\t' + std::to_string(scheme.summary.targets) + '\t' +
+                std::to_string(scheme.summary.without_donors) + '\t' + statistic_text(scheme.summary.score) + '\t' +
+                statistic_text(scheme.summary.share_with_donors) + '\t' + statistic_text(scheme.interval.p05) + '\t' +
+                statistic_text(scheme.interval.p95);
+        for (const deviation_summary& parameter : scheme.summary.parameters)
+            text += '\t' + statistic_text(parameter.score_median);
+        text += '\n';
+    }
+    return text;
 }

@@ -38,6 +38,13 @@ std::string text(double x, double y, const char* anchor, int size, const std::st
 
 double finite_or_zero(double value) { return std::isfinite(value) ? value : 0.0; }
 
+const char* const reference_dashes[] = {"6 4", "2 3"};
+
+std::string dashed_line(double x1, double y1, double x2, double y2, std::size_t reference) {
+    return "<line x1=\"" + at(x1) + "\" y1=\"" + at(y1) + "\" x2=\"" + at(x2) + "\" y2=\"" + at(y2) + "\" stroke=\"" +
+           ink + "\" stroke-width=\"1.5\" stroke-dasharray=\"" + reference_dashes[reference % 2] + "\"/>\n";
+}
+
 }  // namespace
 
 std::string xml_escaped(const std::string& content) {
@@ -73,19 +80,22 @@ axis_scale round_axis(double largest_value) {
     return scale;
 }
 
-std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string& axis_title) {
+std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string& axis_title,
+                          const std::vector<chart_reference>& references) {
     std::size_t longest_label = 0;
     double largest = 0.0;
     for (const chart_bar& bar : bars) {
         longest_label = std::max(longest_label, bar.label.size());
         largest = std::max(largest, finite_or_zero(bar.value));
+        if (!std::isnan(bar.low)) largest = std::max(largest, finite_or_zero(bar.high));
     }
+    for (const chart_reference& reference : references) largest = std::max(largest, finite_or_zero(reference.value));
     const axis_scale scale = round_axis(largest);
 
     const double width = 820.0;
     const double left = std::clamp(16.0 + 7.0 * static_cast<double>(longest_label), 110.0, 330.0);
     const double right = width - 70.0;
-    const double top = 14.0;
+    const double top = 14.0 + 16.0 * static_cast<double>(references.size());
     const double row = 20.0;
     const double bottom = top + row * static_cast<double>(bars.size());
     const double height = bottom + 52.0;
@@ -104,7 +114,26 @@ std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string&
         svg += "<rect x=\"" + at(left) + "\" y=\"" + at(y + 3.0) + "\" width=\"" + at(x_of(value) - left) +
                "\" height=\"" + at(row - 6.0) + "\" fill=\"" + bar_fill + "\"/>\n";
         svg += text(left - 8.0, y + 14.5, "end", 12, bars[i].label);
-        svg += text(x_of(value) + 5.0, y + 14.5, "start", 11, fixed_text(value, 2));
+        double label_x = x_of(value);
+        if (!std::isnan(bars[i].low)) {
+            const double middle = y + row / 2.0;
+            const double low_x = x_of(finite_or_zero(bars[i].low));
+            const double high_x = std::isfinite(bars[i].high) ? x_of(bars[i].high) : right;
+            svg += line(low_x, middle, high_x, middle, ink, 1.5);
+            svg += line(low_x, middle - 4.0, low_x, middle + 4.0, ink, 1.5);
+            if (std::isfinite(bars[i].high)) svg += line(high_x, middle - 4.0, high_x, middle + 4.0, ink, 1.5);
+            label_x = std::max(label_x, high_x);
+        }
+        svg += text(label_x + 5.0, y + 14.5, "start", 11, fixed_text(value, 2));
+    }
+    for (std::size_t r = 0; r < references.size(); ++r) {
+        if (!std::isfinite(references[r].value)) continue;
+        const double x = x_of(references[r].value);
+        const double label_y = 14.0 + 16.0 * static_cast<double>(r) + 8.0;
+        svg += dashed_line(x, label_y + 4.0, x, bottom, r);
+        const bool on_left = x > (left + right) / 2.0;
+        svg += text(on_left ? x - 4.0 : x + 4.0, label_y, on_left ? "end" : "start", 11,
+                    references[r].label + " " + fixed_text(references[r].value, 2));
     }
     svg += line(left, top, left, bottom, ink, 1.5);
     svg += line(left, bottom, right, bottom, ink, 1.5);
@@ -112,18 +141,23 @@ std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string&
     return svg + "</svg>\n";
 }
 
-std::string box_plot_svg(const std::string& title, const std::vector<chart_box>& boxes, const std::string& axis_title) {
+std::string box_plot_svg(const std::string& title, const std::vector<chart_box>& boxes, const std::string& axis_title,
+                         const std::vector<chart_reference>& references) {
     double largest = 0.0;
     for (const chart_box& box : boxes)
         if (box.summary.finite_count > 0) largest = std::max(largest, finite_or_zero(box.summary.p90));
+    const double reach = 2.0 * largest;
+    const auto on_axis = [&](double value) { return std::isfinite(value) && (value <= reach || largest == 0.0); };
+    for (const chart_reference& reference : references)
+        if (on_axis(reference.value)) largest = std::max(largest, reference.value);
     const axis_scale scale = round_axis(largest);
 
     const double width = 400.0;
-    const double height = 300.0;
+    const double height = 300.0 + 14.0 * static_cast<double>(references.size());
     const double left = 70.0;
     const double right = width - 12.0;
     const double top = 34.0;
-    const double bottom = height - 52.0;
+    const double bottom = 248.0;
     const auto y_of = [&](double value) { return bottom - (bottom - top) * value / scale.maximum; };
 
     std::string svg = svg_open(width, height, title + ", " + axis_title);
@@ -155,6 +189,16 @@ std::string box_plot_svg(const std::string& title, const std::vector<chart_box>&
                "\" height=\"" + at(y_of(s.q1) - y_of(s.q3)) + "\" fill=\"" + box_fill + "\" stroke=\"" + box_stroke +
                "\" stroke-width=\"1.5\"/>\n";
         svg += line(x - half, y_of(s.median), x + half, y_of(s.median), box_stroke, 3.0);
+    }
+    // The references' legend below the labels of the boxes.
+    for (std::size_t r = 0; r < references.size(); ++r) {
+        const chart_reference& reference = references[r];
+        const double legend_y = bottom + 50.0 + 14.0 * static_cast<double>(r);
+        svg += dashed_line(left, legend_y - 4.0, left + 24.0, legend_y - 4.0, r);
+        std::string legend = reference.label + " " + fixed_text(reference.value, 2);
+        if (on_axis(reference.value)) svg += dashed_line(left, y_of(reference.value), right, y_of(reference.value), r);
+        else if (!std::isnan(reference.value)) legend += " (nad osou)";
+        svg += text(left + 30.0, legend_y, "start", 11, legend);
     }
     svg += line(left, top, left, bottom, ink, 1.5);
     svg += line(left, bottom, right, bottom, ink, 1.5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,27 @@ struct axis_scale {
 };
 axis_scale round_axis(double largest_value);
 
-// Horizontal bars, top to bottom in the given order, each with its label on
-// the left and its value at its end; the value axis below carries axis_title.
-struct chart_bar {
+// A labelled value drawn across a chart as a dashed line (a baseline's score);
+// the first reference has long dashes, the second short ones.
+struct chart_reference {
     std::string label;
     double value = 0.0;
 };
-std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string& axis_title);
+
+// Horizontal bars, top to bottom in the given order, each with its label on
+// the left and its value at the end of the bar or of its whisker; the value
+// axis below carries axis_title. A bar with a finite low gets a whisker from
+// low to high (an infinite high runs to the end of the axis, without a cap).
+// References with a finite value are drawn as vertical lines, labelled above
+// the bars.
+struct chart_bar {
+    std::string label;
+    double value = 0.0;
+    double low = std::numeric_limits<double>::quiet_NaN();
+    double high = std::numeric_limits<double>::quiet_NaN();
+};
+std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string& axis_title,
+                          const std::vector<chart_reference>& references = {});
 
 // One box per entry, left to right: the box from the 25th to the 75th
 // percentile, a thick line at the median, whiskers from the 10th to the 90th
@@ -33,7 +48,11 @@ struct chart_box {
     std::string sublabel;  // second line
     deviation_summary summary;
 };
-std::string box_plot_svg(const std::string& title, const std::vector<chart_box>& boxes, const std::string& axis_title);
+// References are drawn as horizontal lines and named with their values in a
+// legend below the chart; one beyond twice the largest whisker (or infinite)
+// does not stretch the axis and is only named, "(nad osou)".
+std::string box_plot_svg(const std::string& title, const std::vector<chart_box>& boxes, const std::string& axis_title,
+                         const std::vector<chart_reference>& references = {});
 
 // Text made safe for XML content and attribute values.
 std::string xml_escaped(const std::string& text);

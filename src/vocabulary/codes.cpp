@@ -20,6 +20,11 @@ const scope_row scopes[] = {
     {scope_code::first, "pocitam pouze %d povodi\n"},
 };
 
+const deviation_kind_row deviation_kinds[] = {
+    {deviation_kind::percent, "procenta", "%"},
+    {deviation_kind::spread, "rozpeti", "% rozpeti"},
+};
+
 }  // namespace
 
 const method_row* find_method(method_code code) { return row_of(methods, code); }
@@ -36,3 +41,10 @@ const method_row* find_method_by_tag(const char* tag) {
 
 const root_mode_row* find_root_mode(root_mode_code code) { return row_of(root_modes, code); }
 const scope_row* find_scope(scope_code code) { return row_of(scopes, code); }
+
+const deviation_kind_row* find_deviation_kind(deviation_kind code) { return row_of(deviation_kinds, code); }
+const deviation_kind_row* find_deviation_kind_by_option(const char* value) {
+    for (const deviation_kind_row& row : deviation_kinds)
+        if (std::strcmp(row.option_value, value) == 0) return &row;
+    return nullptr;
+}

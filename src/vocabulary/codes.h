@@ -44,6 +44,17 @@ const scope_row* find_scope(scope_code code);
 // rescaled before any distance is measured.
 enum class normalisation_code : int { raw = 1, by_max = 2, by_range = 3, min_max = 4, by_sd = 5, z_score = 6 };
 
+// --odchylka of the tools that score combinations: how the deviation of a
+// transferred parameter from the calibrated one is measured.
+enum class deviation_kind : int { percent = 1, spread = 2 };
+struct deviation_kind_row {
+    deviation_kind code;
+    const char* option_value;  // "procenta", "rozpeti"
+    const char* unit;          // of the score in console headings: "%", "% rozpeti"
+};
+const deviation_kind_row* find_deviation_kind(deviation_kind code);
+const deviation_kind_row* find_deviation_kind_by_option(const char* value);
+
 // The row of a code in one of the tables, or null.
 template <class Row, auto Size, class Code>
 const Row* row_of(const Row (&table)[Size], Code code) {

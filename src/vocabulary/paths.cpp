@@ -53,6 +53,9 @@ std::string windows_curve_data_path(const std::string& folder, const std::string
 
 std::string evaluation_table(const std::string& tag) { return std::string(output_folder) + "/vyhodnoceni_" + tag + ".txt"; }
 std::string evaluation_page(const std::string& tag) { return std::string(output_folder) + "/vyhodnoceni_" + tag + ".html"; }
+std::string evaluation_comparison(const std::string& tag) {
+    return std::string(output_folder) + "/vyhodnoceni_" + tag + "_srovnani.txt";
+}
 
 std::string transfer_folder(const std::string& tag, int combination_number) {
     return std::string(output_folder) + "/prenos_" + tag + "_kombinace_" + std::to_string(combination_number);

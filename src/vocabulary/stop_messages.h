@@ -97,6 +97,15 @@ inline constexpr char combination_column[] =
 // The options shared by the tools that take them.
 inline constexpr char working_folder_missing[] = "pracovni slozka %s neexistuje\n";  // --pracovni-slozka
 inline constexpr char unknown_method[] = "neznama metoda '%s': zadejte MD nebo CE\n";    // --metoda
+// The options of the tools that score combinations; the last %s is the program.
+inline constexpr char deviation_kind_unknown[] =
+    "volba --odchylka: '%s' neni procenta ani rozpeti (napoveda: %s --help)\n";
+inline constexpr char resample_count_invalid[] =
+    "volba --prevzorkovani: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
+inline constexpr char coordinate_columns_invalid[] =
+    "volba --souradnice: '%s' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: %s --help)\n";
+inline constexpr char coordinate_column_missing[] =
+    "volba --souradnice: deskriptor %d neexistuje v souboru %s (1 az %d)\n";
 
 // Output. %s is the path as the run names it.
 inline constexpr char cannot_write[] = "nelze zapsat soubor %s\n";

@@ -59,7 +59,15 @@ TEST(CatchmentTable, StopsAtTheFirstFaultFromTheTopNamingFileLineAndValue) {
         {"nan\t2\n", "soubor t.txt, radek 1: ID povodi 'nan' neni cele cislo\n"},
         {"1\t2\r\r\n", "soubor t.txt, radek 1: '2\r' neni cislo\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(stop_message_of(c.text), c.message) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(stop_message_of(c.text), c.message) << c.text;
+        // The form that does not stop gives no table for the same faults.
+        EXPECT_FALSE(try_parse_catchment_table(c.text).has_value()) << c.text;
+    }
+    const std::optional<catchment_table> whole = try_parse_catchment_table("\n1\t2\t3\n4 5 6\n");
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->cells, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(whole->width, 3);
 }
 
 // The field count expected is the one most data lines hold, so that an extra

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "end_to_end/comparison_fixture.h"
 #include "end_to_end/fixture.h"
 #include "end_to_end/tool_run.h"
 
@@ -122,6 +123,56 @@ TEST(EvaluationPage, TableListsTheWholeRanking) {
                      "<tr><td>5</td><td>3</td><td class=\"text\">2 4</td><td>0</td><td>0</td><td>nan</td>"
                      "<td>nan</td><td>nan</td><td>nan</td><td>nan</td><td>0</td><td>nan</td><td>nan</td><td>nan</td><td>0</td></tr>\n",
                      "</tbody>"});
+}
+
+// With the comparison (comparison_fixture.h, figures in comparison_test.cpp):
+// whiskers from P5 to P95 on the bars, the baselines' scores as dashed lines
+// on the bar chart and their medians on each parameter's chart, the schemes
+// as a table, and the three columns in the ranking table.
+TEST(EvaluationPage, ComparisonDrawsWhiskersAndReferenceLines) {
+    working_folder folder;
+    write_comparison_run(folder);
+    const evaluation_run run = run_evaluation_tool(folder.root(), {"--souradnice", "2,3", "--prevzorkovani", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string html = folder.read("output_data/vyhodnoceni_MD.html");
+    const std::vector<std::string> svgs = inline_svgs(html);
+    ASSERT_EQ(svgs.size(), 3u);
+
+    // The bar of c. 1 (score 25) gives the axis' origin and scale.
+    const std::string& bars = svgs[0];
+    const double left = attribute_of_marked(bars, "rect", "x", "fill=\"#4f76ad\"").at(0);
+    const double per_unit = attribute_of_marked(bars, "rect", "width", "fill=\"#4f76ad\"").at(0) / 25.0;
+    const auto x_of = [&](double value) { return left + per_unit * value; };
+    const auto has_line_at = [](const std::vector<double>& xs, double x) {
+        for (const double at : xs)
+            if (std::abs(at - x) < 0.11) return true;
+        return false;
+    };
+    const std::vector<double> dashed = attribute_of_marked(bars, "line", "x1", "stroke-dasharray");
+    ASSERT_EQ(dashed.size(), 2u);
+    EXPECT_NEAR(dashed[0], x_of(84.375), 0.11);
+    EXPECT_NEAR(dashed[1], x_of(118.75), 0.11);
+    expect_in_order(bars, {">regionalni median 84.38<", ">prostorova blizkost 118.75<"});
+    // Whiskers of the five bars in rank order: [26, 30], [20, 20], [30, 35], [30, 45], [62, 100].
+    const std::vector<double> starts = attribute_of_marked(bars, "line", "x1", "stroke=\"#1a1a1a\" stroke-width=\"1.5\"");
+    const std::vector<double> ends = attribute_of_marked(bars, "line", "x2", "stroke=\"#1a1a1a\" stroke-width=\"1.5\"");
+    for (const auto& [low, high] : {std::pair{26.0, 30.0}, {20.0, 20.0}, {30.0, 35.0}, {30.0, 45.0}, {62.0, 100.0}}) {
+        EXPECT_TRUE(has_line_at(starts, x_of(low))) << low;
+        EXPECT_TRUE(has_line_at(ends, x_of(high))) << high;
+    }
+
+    expect_in_order(svgs[1], {">parametr 1<", ">regionalni median 62.50<", ">prostorova blizkost 62.50<"});
+    expect_in_order(svgs[2], {">parametr 2<", ">regionalni median 106.25<", ">prostorova blizkost 175.00<"});
+    for (std::size_t p = 1; p <= 2; ++p)
+        EXPECT_EQ(attribute_of_marked(svgs[p], "line", "y1", "stroke-dasharray").size(), 4u);  // 2 lines, 2 legend marks
+
+    expect_in_order(html, {"<h2>Srovnani se zakladnimi schematy</h2>",
+                           "<tr><td class=\"text\">c. 1</td><td>4</td><td>0</td><td>25.0000</td><td>1.0000</td>"
+                           "<td>26.0000</td><td>30.0000</td><td>25.0000</td><td>25.0000</td></tr>\n",
+                           "<td class=\"text\">prostorova blizkost</td>",
+                           "<th rowspan=\"2\">skore P5</th><th rowspan=\"2\">skore P95</th>"
+                           "<th rowspan=\"2\">podil lepsi 1</th>",
+                           "<td>1.0000</td><td>20.0000</td><td>20.0000</td><td>0.0000</td>"});
 }
 
 // The width and height of a PNG from its IHDR chunk; 0 when it is no PNG.

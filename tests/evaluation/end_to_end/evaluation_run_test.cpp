@@ -147,7 +147,8 @@ TEST(EvaluationRun, HelpPrintsUsageOnly) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(run.out.starts_with("pouziti: vyhodnoceni_kombinaci [volby]\n")) << run.out;
-    for (const char* option : {"--metoda MD|CE", "--pracovni-slozka SLOZKA", "--help"})
+    for (const char* option : {"--metoda MD|CE", "--pracovni-slozka SLOZKA", "--srovnani", "--souradnice SIRKA,DELKA",
+                               "--prevzorkovani N", "--odchylka procenta|rozpeti", "--help"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     EXPECT_TRUE(folder.list("").empty());
 }

@@ -66,6 +66,25 @@ const refused_case refused_cases[] = {
     {"MethodUnknown", {"--metoda", "NSE"}, "neznama metoda 'NSE': zadejte MD nebo CE\n"},
     {"MethodByNumber", {"--metoda=1"}, "neznama metoda '1': zadejte MD nebo CE\n"},
     {"StrayArgument", {"MD"}, "nadbytecny argument 'MD' (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"ComparisonWithValue", {"--srovnani=1"}, "volba --srovnani nema hodnotu (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"DeviationUnknown", {"--odchylka", "absolutni"},
+     "volba --odchylka: 'absolutni' neni procenta ani rozpeti (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"DeviationUpperCase", {"--odchylka=Rozpeti"},
+     "volba --odchylka: 'Rozpeti' neni procenta ani rozpeti (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"ResamplesZero", {"--prevzorkovani", "0"},
+     "volba --prevzorkovani: '0' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"ResamplesNotWhole", {"--prevzorkovani=1e3"},
+     "volba --prevzorkovani: '1e3' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"ResamplesBeyondInt", {"--prevzorkovani=99999999999"},
+     "volba --prevzorkovani: '99999999999' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"CoordinatesOne", {"--souradnice", "2"},
+     "volba --souradnice: '2' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"CoordinatesThree", {"--souradnice", "2,3,4"},
+     "volba --souradnice: '2,3,4' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"CoordinatesZero", {"--souradnice=0,3"},
+     "volba --souradnice: '0,3' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"CoordinatesEmpty", {"--souradnice=2,"},
+     "volba --souradnice: '2,' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: vyhodnoceni_kombinaci --help)\n"},
 };
 
 class EvaluationOptionsRefused : public testing::TestWithParam<refused_case> {};
@@ -77,6 +96,31 @@ TEST_P(EvaluationOptionsRefused, WithItsMessage) {
     } catch (const evaluation_error& error) {
         EXPECT_EQ(error.message, GetParam().message);
     }
+}
+
+// The options of the comparison and of the scaled deviation; --souradnice
+// and --prevzorkovani imply --srovnani, --odchylka does not.
+TEST(EvaluationOptions, ComparisonAndDeviation) {
+    const evaluation_options none = parse_options({});
+    EXPECT_FALSE(none.comparison);
+    EXPECT_FALSE(none.comparison_options_given);
+    EXPECT_FALSE(none.coordinates.has_value());
+    EXPECT_EQ(none.resamples, 1000);
+    EXPECT_EQ(none.deviations, deviation_kind::percent);
+
+    const evaluation_options coordinates = parse_options({"--souradnice=+2,16", "--prevzorkovani", "250"});
+    EXPECT_TRUE(coordinates.comparison);
+    ASSERT_TRUE(coordinates.coordinates.has_value());
+    EXPECT_EQ(coordinates.coordinates->latitude, 2);
+    EXPECT_EQ(coordinates.coordinates->longitude, 16);
+    EXPECT_EQ(coordinates.resamples, 250);
+
+    EXPECT_TRUE(parse_options({"--prevzorkovani", "1"}).comparison);
+    const evaluation_options spread = parse_options({"--odchylka", "rozpeti"});
+    EXPECT_FALSE(spread.comparison);
+    EXPECT_TRUE(spread.comparison_options_given);
+    EXPECT_EQ(spread.deviations, deviation_kind::spread);
+    EXPECT_EQ(parse_options({"--odchylka=rozpeti", "--odchylka=procenta"}).deviations, deviation_kind::percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluationOptionsRefused, testing::ValuesIn(refused_cases),

@@ -1,0 +1,102 @@
+#include "evaluation/comparison.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "evaluation/evaluation_error.h"
+#include "scoring/baselines.h"
+#include "vocabulary/paths.h"
+
+namespace {
+
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+std::string deviation_path_of(const run_evaluation& evaluation, int number) {
+    return folder_paths::deviation_file(folder_paths::combination_folder(number), evaluation.method_tag);
+}
+
+// Leaves out the targets that count in no score (donor rules).
+void keep_scored(const comparison_inputs& inputs, const std::string& path, combination_targets& targets) {
+    if (inputs.gauged->scored.empty()) return;
+    target_outcomes& outcomes = targets.outcomes;
+    const std::size_t c = static_cast<std::size_t>(outcomes.parameter_count);
+    std::size_t kept = 0;
+    for (std::size_t t = 0; t < targets.ids.size(); ++t) {
+        if (!inputs.gauged->is_scored(parameter_row_of(*inputs.calibrated, targets.ids[t], path))) continue;
+        targets.ids[kept] = targets.ids[t];
+        outcomes.has_donors[kept] = outcomes.has_donors[t];
+        std::copy_n(outcomes.deviations.begin() + static_cast<std::ptrdiff_t>(t * c), c,
+                    outcomes.deviations.begin() + static_cast<std::ptrdiff_t>(kept * c));
+        ++kept;
+    }
+    targets.ids.resize(kept);
+    outcomes.has_donors.resize(kept);
+    outcomes.deviations.resize(kept * c);
+}
+
+scheme_result scheme_of(std::string name, const target_outcomes& outcomes, std::span<const double> resample_scores) {
+    scheme_result scheme;
+    scheme.name = std::move(name);
+    std::vector<double> values;
+    summarise_combination(outcomes, values, scheme.summary);
+    scheme.interval = std::isnan(scheme.summary.score) ? score_interval{not_a_number, not_a_number} : bootstrap_interval(resample_scores);
+    return scheme;
+}
+
+}  // namespace
+
+void compare_schemes(const std::string& working_folder, const comparison_inputs& inputs,
+                     const std::vector<std::size_t>& order, run_evaluation& evaluation) {
+    const catchment_table& table = inputs.gauged->parameters;
+    const std::size_t compared = std::min(compared_combinations, order.size());
+    std::vector<combination_targets> best(compared);
+    for (std::size_t rank = 0; rank < compared; ++rank) {
+        const int number = evaluation.combinations[order[rank]].number;
+        best[rank] = read_combination_targets(working_folder, evaluation.method_tag, number, inputs.rescaling);
+        keep_scored(inputs, deviation_path_of(evaluation, number), best[rank]);
+    }
+
+    // The baselines over the targets of rank 1, the table's rows of them.
+    const combination_result& first = evaluation.combinations[order[0]];
+    target_outcomes& first_outcomes = best[0].outcomes;
+    const std::string first_path = deviation_path_of(evaluation, first.number);
+    if (best[0].ids.empty()) first_outcomes.clear(table.value_count());
+    if (first_outcomes.parameter_count != table.value_count())
+        stop_without_pause(evaluation_message::parameter_count_of_table, folder_paths::parameter_table.path,
+                           table.value_count(), first_outcomes.parameter_count, first_path.c_str());
+    std::vector<int> target_rows;
+    for (const double id : best[0].ids) target_rows.push_back(parameter_row_of(*inputs.calibrated, id, first_path));
+    baseline_inputs baseline;
+    baseline.parameters = &table;
+    baseline.eligible = inputs.gauged->eligible;
+    baseline.target_rows = target_rows;
+    if (inputs.rescaling != nullptr) {
+        baseline.kind = deviation_kind::spread;
+        baseline.spreads = inputs.rescaling->spreads;
+    }
+    std::vector<target_outcomes> baselines{regional_median_outcomes(baseline)};
+    if (inputs.spatial_proximity)
+        baselines.push_back(spatial_proximity_outcomes(baseline, inputs.gauged->latitude, inputs.gauged->longitude));
+
+    std::vector<const target_outcomes*> schemes;
+    for (const combination_targets& targets : best) schemes.push_back(&targets.outcomes);
+    for (const target_outcomes& outcomes : baselines) schemes.push_back(&outcomes);
+    const std::vector<std::vector<double>> scores = resample_scores(schemes, inputs.resamples, inputs.workers);
+
+    for (std::size_t rank = 0; rank < compared; ++rank) {
+        combination_result& result = evaluation.combinations[order[rank]];
+        if (!std::isnan(result.score)) result.interval = bootstrap_interval(scores[rank]);
+        // Paired only over the same targets in the same order.
+        if (rank > 0 && best[rank].ids == best[0].ids) result.share_first_lower = share_lower(scores[0], scores[rank]);
+    }
+
+    run_comparison comparison;
+    comparison.resamples = inputs.resamples;
+    comparison.best_combination = first.number;
+    comparison.schemes.push_back(scheme_of(std::to_string(first.number), first_outcomes, scores[0]));
+    const char* const names[] = {"regionalni_median", "prostorova_blizkost"};
+    for (std::size_t b = 0; b < baselines.size(); ++b)
+        comparison.schemes.push_back(scheme_of(names[b], baselines[b], scores[compared + b]));
+    evaluation.comparison = std::move(comparison);
+}

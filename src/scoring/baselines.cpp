@@ -1,0 +1,174 @@
+#include "scoring/baselines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "transfer/weighted_parameters.h"
+
+namespace {
+
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+constexpr double radians_per_degree = std::numbers::pi / 180.0;
+
+bool is_eligible(const baseline_inputs& inputs, int row) {
+    return inputs.eligible.empty() || inputs.eligible[static_cast<std::size_t>(row)] != 0;
+}
+
+// The target's outcome from its transferred parameters, as a combination's
+// target gets it from the engine and its deviation file.
+void add_outcome(const baseline_inputs& inputs, int target_row, bool has_donors, std::span<const double> transferred,
+                 std::vector<double>& deviations, target_outcomes& outcomes) {
+    const const_catchment_row own = inputs.parameters->row(target_row).subspan(1);
+    parameter_deviations(transferred, own, deviations);
+    outcomes.has_donors.push_back(has_donors ? 1 : 0);
+    for (std::size_t h = 0; h < deviations.size(); ++h) {
+        double deviation = deviation_as_written(deviations[h]);
+        if (inputs.kind == deviation_kind::spread) deviation = scaled_deviation(deviation, own[h], inputs.spreads[h].spread);
+        outcomes.deviations.push_back(deviation);
+    }
+}
+
+// The median of sorted values without the one at index `removed` (none when
+// it is the size): the ranks (n - 1) / 2 and n / 2 of what remains, and
+// their midpoint by the percentile rule.
+double median_without(const std::vector<double>& sorted, std::size_t removed) {
+    const std::size_t n = sorted.size() - (removed < sorted.size() ? 1 : 0);
+    if (n == 0) return not_a_number;
+    const auto at_rank = [&](std::size_t rank) { return sorted[rank < removed ? rank : rank + 1]; };
+    const double low = at_rank((n - 1) / 2);
+    const double high = at_rank(n / 2);
+    if (high == low) return low;
+    return low + 0.5 * (high - low);
+}
+
+struct globe_point {
+    double phi = 0.0;
+    double lambda = 0.0;
+    double cos_phi = 0.0;
+};
+
+globe_point point_of(double latitude, double longitude) {
+    const double phi = latitude * radians_per_degree;
+    return {phi, longitude * radians_per_degree, std::cos(phi)};
+}
+
+double haversine(const globe_point& a, const globe_point& b) {
+    const double half_phi = std::sin((b.phi - a.phi) / 2);
+    const double half_lambda = std::sin((b.lambda - a.lambda) / 2);
+    const double h = half_phi * half_phi + a.cos_phi * b.cos_phi * half_lambda * half_lambda;
+    return 2 * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
+}  // namespace
+
+double great_circle_angle(double latitude1, double longitude1, double latitude2, double longitude2) {
+    return haversine(point_of(latitude1, longitude1), point_of(latitude2, longitude2));
+}
+
+target_outcomes regional_median_outcomes(const baseline_inputs& inputs) {
+    const catchment_table& table = *inputs.parameters;
+    const int c = table.value_count();
+    target_outcomes outcomes;
+    outcomes.clear(c);
+
+    int eligible_rows = 0;
+    std::vector<std::vector<double>> sorted(static_cast<std::size_t>(c));
+    for (int r = 0; r < table.rows; ++r) {
+        if (!is_eligible(inputs, r)) continue;
+        ++eligible_rows;
+        for (int p = 1; p <= c; ++p)
+            if (const double value = table.row(r)[static_cast<std::size_t>(p)]; std::isfinite(value))
+                sorted[static_cast<std::size_t>(p) - 1].push_back(value);
+    }
+    for (std::vector<double>& values : sorted) std::sort(values.begin(), values.end());
+
+    std::vector<double> medians(static_cast<std::size_t>(c));
+    std::vector<double> deviations;
+    for (const int target : inputs.target_rows) {
+        const bool counted = is_eligible(inputs, target);
+        for (std::size_t h = 0; h < medians.size(); ++h) {
+            // The target's own value leaves the pool; any of its equals may go.
+            const double own = table.row(target)[h + 1];
+            std::size_t removed = sorted[h].size();
+            if (counted && std::isfinite(own))
+                removed = static_cast<std::size_t>(std::lower_bound(sorted[h].begin(), sorted[h].end(), own) -
+                                                   sorted[h].begin());
+            medians[h] = median_without(sorted[h], removed);
+        }
+        const bool has_donors = eligible_rows - (counted ? 1 : 0) > 0;
+        add_outcome(inputs, target, has_donors, medians, deviations, outcomes);
+    }
+    return outcomes;
+}
+
+target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
+                                           std::span<const double> longitude) {
+    const catchment_table& table = *inputs.parameters;
+    target_outcomes outcomes;
+    outcomes.clear(table.value_count());
+
+    std::vector<globe_point> points(static_cast<std::size_t>(table.rows));
+    for (std::size_t r = 0; r < points.size(); ++r) points[r] = point_of(latitude[r], longitude[r]);
+    // The eligible rows by latitude: a catchment lies at least its difference
+    // in latitude away, so the search stops where that alone is too far.
+    std::vector<int> by_latitude;
+    for (int r = 0; r < table.rows; ++r)
+        if (is_eligible(inputs, r) && !std::isnan(points[static_cast<std::size_t>(r)].phi)) by_latitude.push_back(r);
+    std::stable_sort(by_latitude.begin(), by_latitude.end(), [&](int a, int b) {
+        return points[static_cast<std::size_t>(a)].phi < points[static_cast<std::size_t>(b)].phi;
+    });
+    // Beyond the poles a latitude difference bounds nothing: every catchment is measured.
+    const bool within_poles = std::all_of(latitude.begin(), latitude.end(), [](double value) {
+        return std::isnan(value) || std::fabs(value) <= 90.0;
+    });
+
+    std::vector<double> transferred(static_cast<std::size_t>(table.value_count()), not_a_number);
+    std::vector<double> deviations;
+    for (const int target : inputs.target_rows) {
+        const globe_point& here = points[static_cast<std::size_t>(target)];
+        int nearest = -1;
+        double nearest_angle = std::numeric_limits<double>::infinity();
+        const auto consider = [&](int row) {
+            if (row == target) return;
+            const double angle = haversine(here, points[static_cast<std::size_t>(row)]);
+            if (angle < nearest_angle || (angle == nearest_angle && row < nearest)) {
+                nearest = row;
+                nearest_angle = angle;
+            }
+        };
+        // The computed angle is at least the computed latitude difference up
+        // to a few roundings; the margin covers them, and sines that vanish
+        // below 1e-150.
+        const auto beyond = [&](int row) {
+            if (!within_poles) return false;
+            const double apart = std::fabs(points[static_cast<std::size_t>(row)].phi - here.phi);
+            return apart > nearest_angle * (1 + 1e-9) + 1e-150;
+        };
+        if (!std::isnan(here.phi) && !std::isnan(here.lambda)) {
+            const auto start = std::lower_bound(by_latitude.begin(), by_latitude.end(), here.phi, [&](int row, double phi) {
+                return points[static_cast<std::size_t>(row)].phi < phi;
+            });
+            auto up = start;
+            auto down = start;
+            while (up != by_latitude.end() || down != by_latitude.begin()) {
+                if (up != by_latitude.end()) {
+                    if (beyond(*up)) up = by_latitude.end();
+                    else consider(*up++);
+                }
+                if (down != by_latitude.begin()) {
+                    if (beyond(*(down - 1))) down = by_latitude.begin();
+                    else consider(*--down);
+                }
+            }
+        }
+        if (nearest >= 0)
+            for (std::size_t h = 0; h < transferred.size(); ++h) transferred[h] = table.row(nearest)[h + 1];
+        else
+            std::fill(transferred.begin(), transferred.end(), not_a_number);
+        add_outcome(inputs, target, nearest >= 0, transferred, deviations, outcomes);
+    }
+    return outcomes;
+}

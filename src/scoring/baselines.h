@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+
+#include "common/catchment_table.h"
+#include "scoring/combination_score.h"
+#include "scoring/parameter_spread.h"
+#include "vocabulary/codes.h"
+
+// The two reference schemes a regionalisation is measured against, scored
+// over the same targets and by the same rule as a descriptor combination:
+// - the regional median: a target gets, per parameter, the median of the
+//   finite calibrated values of every other eligible catchment ("no
+//   information" about the target);
+// - spatial proximity: a target gets the calibrated parameters, as they are,
+//   of the one eligible catchment nearest to it on the globe.
+// Their deviations are those of the engine, |t / c * 100 - 100|, taken as a
+// deviation file would hold them (deviation_as_written), and rescaled to the
+// spread when the deviation kind asks for it.
+
+struct baseline_inputs {
+    const catchment_table* parameters = nullptr;  // the calibrated parameters of the gauged catchments
+    std::span<const char> eligible;               // per row: may give parameters; empty: every row
+    std::span<const int> target_rows;             // the targets as rows of the table, in target order
+    deviation_kind kind = deviation_kind::percent;
+    std::span<const parameter_spread> spreads;    // per parameter, for deviation_kind::spread
+};
+
+// A target has donors when another eligible catchment exists.
+target_outcomes regional_median_outcomes(const baseline_inputs& inputs);
+
+// Latitude and longitude in degrees per row of the table. The distance is the
+// great-circle angle (great_circle_angle); of equally near catchments the
+// first in table order gives. A target with a NaN coordinate, or without
+// another eligible catchment with finite coordinates, has no donor.
+target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
+                                           std::span<const double> longitude);
+
+// The haversine formula on the unit sphere, coordinates in degrees:
+// phi = lat * (pi / 180), a = sin((phi2 - phi1) / 2)^2 +
+// cos(phi1) * cos(phi2) * sin((lambda2 - lambda1) / 2)^2,
+// angle = 2 * asin(min(1, sqrt(a))), in radians.
+double great_circle_angle(double latitude1, double longitude1, double latitude2, double longitude2);

@@ -1,0 +1,190 @@
+// --srovnani, --souradnice and --prevzorkovani: the baselines and the
+// bootstrap on the run of comparison_fixture.h, every figure worked out by
+// hand from the README ("Baselines and the bootstrap").
+//
+// The draws (README: SplitMix64, seed 20261215) among 4 targets, resample by
+// resample: 2 1 2 3 | 2 1 2 3 | 0 2 2 2 | 1 3 2 2 | 2 2 1 0; among 3 targets:
+// 1 1 1 | 2 1 1 | 1 2 0 | 1 1 1 | 1 2 2. So with 5 resamples the target
+// positions drawn are {1 2 2 3} in resamples 1, 2 and 4, {0 2 2 2} in 3 and
+// {0 1 2 2} in 5. Of five resample scores, P5 lies at rank 0.2 and P95 at
+// rank 3.8.
+//
+// - c. 1 (d 10 20 30 40): medians 30, 30, 25 ({0 1 2 2}: 10 20 30 30) give
+//   the scores 30 30 30 30 25: P5 25 + 0.2 * 5 = 26, P95 30.
+// - c. 2 (d 40 10 20 50): 10 20 20 50, 40 20 20 20, 40 10 20 20: 20 every
+//   time: [20, 20]; c. 1 scores lower in no resample: 0.
+// - c. 3 (d 10 inf 30 40; inf for the target without donors): 35, 30, 30,
+//   scores 35 35 30 35 30: [30, 35]; c. 1 lower in resamples 1, 2, 4, 5: 0.8.
+// - c. 5 (three targets, d 60 30 45): 30, 30, 45, 30, 45: [30, 45]; other
+//   targets than c. 1's: no share.
+// - c. 4 (targets 40 30 20 10, d 5 5 100 100): 100, 100, 52.5 ({0 1 2 2}:
+//   5 5 100 100): [52.5 + 0.2 * 47.5, 100] = [62, 100]; another order: no share.
+// - Regional median. p1 of the others: for 10 the median of 4 8 10 6 is 7,
+//   |7 / 2 * 100 - 100| = 250; for 20: 7, 75; 30: 5, 37.5; 40: 5, 50. p2: for
+//   10 the median of 1 2 4 3 is 2.5, |2.5 / -1 * 100 - 100| = 350; 20: 2.5,
+//   150; 30: 2, 0; 40: 1.5, 62.5. Score (62.5 + 106.25) / 2 = 84.375.
+//   Resamples: {1 2 2 3} p1 37.5 37.5 50 75 -> 43.75, p2 0 0 62.5 150 ->
+//   31.25, score 37.5; {0 2 2 2} 37.5 and 0: 18.75; {0 1 2 2} 56.25 and 75:
+//   65.625. Scores 37.5 37.5 18.75 37.5 65.625: P5 18.75 + 0.2 * 18.75 =
+//   22.5, P95 37.5 + 0.8 * 28.125 = 60.
+// - Spatial proximity. 10 lies 10 degrees from both 20 and 30 and takes 20,
+//   the first in parametry_modelu.txt: p1 |4 / 2 * 100 - 100| = 100, p2 200.
+//   20 and 30 take 10: 50 and 200, 75 and 150; 40 takes 50 (15 degrees): 40
+//   and 25. Medians 62.5 and 175, score 118.75. Resamples: {1 2 2 3} 62.5
+//   and 150: 106.25; {0 2 2 2} 75 and 150: 112.5; {0 1 2 2} 75 and 175: 125.
+//   P5 106.25, P95 112.5 + 0.8 * 12.5 = 122.5.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "end_to_end/comparison_fixture.h"
+#include "end_to_end/tool_run.h"
+
+namespace {
+
+const std::string ranking_file =
+    "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\t"
+    "podil_lepsi_1\tmedian_p1\tprumer_p1\tp90_p1\tnan_inf_p1\tmedian_p2\tprumer_p2\tp90_p2\tnan_inf_p2\n"
+    "1\t1\t1\t2\t4\t0\t25.0000\t1.0000\t26.0000\t30.0000\tnan\t25.0000\t25.0000\t37.0000\t0\t25.0000\t25.0000\t37.0000\t0\n"
+    "2\t2\t1\t3\t4\t0\t30.0000\t1.0000\t20.0000\t20.0000\t0.0000\t30.0000\t30.0000\t47.0000\t0\t30.0000\t30.0000\t47.0000\t0\n"
+    "3\t3\t2\t3\t4\t1\t35.0000\t0.7500\t30.0000\t35.0000\t0.8000\t35.0000\t26.6667\t38.0000\t1\t35.0000\t26.6667\t38.0000\t1\n"
+    "4\t5\t2\t4\t3\t0\t45.0000\t1.0000\t30.0000\t45.0000\tnan\t45.0000\t45.0000\t57.0000\t0\t45.0000\t45.0000\t57.0000\t0\n"
+    "5\t4\t1\t4\t4\t0\t52.5000\t1.0000\t62.0000\t100.0000\tnan\t52.5000\t52.5000\t100.0000\t0\t52.5000\t52.5000\t100.0000\t0\n";
+
+const std::string comparison_header =
+    "schema\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\tmedian_p1\tmedian_p2\n"
+    "1\t4\t0\t25.0000\t1.0000\t26.0000\t30.0000\t25.0000\t25.0000\n"
+    "regionalni_median\t4\t0\t84.3750\t1.0000\t22.5000\t60.0000\t62.5000\t106.2500\n";
+const std::string proximity_line = "prostorova_blizkost\t4\t0\t118.7500\t1.0000\t106.2500\t122.5000\t62.5000\t175.0000\n";
+
+
+std::string console(bool proximity) {
+    return "vyhodnoceni kombinaci deskriptoru, metoda MD\n"
+           "kombinaci: 5, parametru modelu: 2\n"
+           "\n"
+           "nejlepsich 5 z 5 kombinaci (skore = prumer medianu odchylek parametru v %, mensi je lepsi):\n"
+           "poradi  kombinace  deskriptory  povodi  bez daru    skore  podil s darci  skore p05  skore p95  podil lepsi 1\n"
+           "     1          1  1 2               4         0  25.0000         1.0000    26.0000    30.0000            nan\n"
+           "     2          2  1 3               4         0  30.0000         1.0000    20.0000    20.0000         0.0000\n"
+           "     3          3  2 3               4         1  35.0000         0.7500    30.0000    35.0000         0.8000\n"
+           "     4          5  2 4               3         0  45.0000         1.0000    30.0000    45.0000            nan\n"
+           "     5          4  1 4               4         0  52.5000         1.0000    62.0000   100.0000            nan\n"
+           "\n"
+           "srovnani se zakladnimi schematy na cilech kombinace c. 1 (interval skore: 5. az 95. percentil z 5 "
+           "prevzorkovani cilu):\n" +
+           std::string(proximity ? "schema               povodi  bez daru     skore  podil s darci  skore p05  skore p95\n"
+                                   "c. 1                      4         0   25.0000         1.0000    26.0000    30.0000\n"
+                                   "regionalni median         4         0   84.3750         1.0000    22.5000    60.0000\n"
+                                   "prostorova blizkost       4         0  118.7500         1.0000   106.2500   122.5000\n"
+                                 : "schema             povodi  bez daru    skore  podil s darci  skore p05  skore p95\n"
+                                   "c. 1                    4         0  25.0000         1.0000    26.0000    30.0000\n"
+                                   "regionalni median       4         0  84.3750         1.0000    22.5000    60.0000\n") +
+           "\n"
+           "zapsano: output_data/vyhodnoceni_MD.txt\n"
+           "zapsano: output_data/vyhodnoceni_MD_srovnani.txt\n"
+           "zapsano: output_data/vyhodnoceni_MD.html\n";
+}
+
+TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool proximity;
+    } cases[] = {
+        {{"--souradnice", "2,3", "--prevzorkovani", "5"}, true},
+        {{"--srovnani", "--prevzorkovani=5"}, false},
+    };
+    for (const auto& c : cases) {
+        working_folder folder;
+        write_comparison_run(folder);
+        const evaluation_run run = run_evaluation_tool(folder.root(), c.arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, p2_warning);
+        EXPECT_EQ(run.out, console(c.proximity));
+        EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"), ranking_file);
+        EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_srovnani.txt"),
+                  comparison_header + (c.proximity ? proximity_line : ""));
+    }
+}
+
+// The figures depend on nothing but the draws: the same from run to run and
+// on one processor as on all of them (taskset narrows the workers).
+TEST(EvaluationComparison, BootstrapIsReproducibleForAnyNumberOfWorkers) {
+    working_folder folder;
+    write_comparison_run(folder);
+    const evaluation_run run = run_evaluation_tool(folder.root(), {"--souradnice", "2,3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string ranking = folder.read("output_data/vyhodnoceni_MD.txt");
+    const std::string comparison = folder.read("output_data/vyhodnoceni_MD_srovnani.txt");
+    const std::string page = folder.read("output_data/vyhodnoceni_MD.html");
+    EXPECT_NE(comparison.find("\n1\t4\t0\t25.0000\t1.0000\t"), std::string::npos) << comparison;
+
+    EXPECT_EQ(run_evaluation_tool(folder.root(), {"--souradnice", "2,3"}).out, run.out);
+    const std::string one_processor = "cd '" + folder.root().string() + "' && taskset -c 0 '" +
+                                      VYHODNOCENI_KOMBINACI_EXE + "' --souradnice 2,3 > one.txt 2> /dev/null";
+    ASSERT_EQ(run_command(one_processor), 0);
+    EXPECT_EQ(folder.read("one.txt"), run.out);
+    EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"), ranking);
+    EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_srovnani.txt"), comparison);
+    EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.html"), page);
+}
+
+}  // namespace
+
+namespace {
+
+// Every stop of the new inputs: one line on the error stream (after the
+// warnings, once the tables are read), nothing on standard output, no report.
+TEST(EvaluationComparison, StopsNameTheFileAndTheCatchment) {
+    const std::string descriptors = "input_data/nenorm_deskriptory_povodi.txt";
+    const std::string parameters = "input_data/parametry_modelu.txt";
+    const std::string first_deviations = "output_data/output_data_1/odchylky_pro_vsechna_ungage_povodi_MD.txt";
+    const struct {
+        const char* name;
+        std::string file;     // replaced by content, or removed when content is empty
+        std::string content;
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {"ParametersMissing", parameters, "", {"--srovnani"}, "soubor input_data/parametry_modelu.txt nenalezen\n"},
+        {"ParametersMissingForSpread", parameters, "", {"--odchylka", "rozpeti"},
+         "soubor input_data/parametry_modelu.txt nenalezen\n"},
+        {"ParametersMalformed", parameters, "10\t2\t-1\n20\tx\t1\n", {"--srovnani"},
+         "soubor parametry_modelu.txt, radek 2: 'x' neni cislo\n"},
+        {"DescriptorsMissing", descriptors, "", {"--souradnice", "2,3"},
+         "soubor input_data/nenorm_deskriptory_povodi.txt nenalezen\n"},
+        {"CoordinateColumnMissing", "", "", {"--souradnice", "2,5"},
+         "volba --souradnice: deskriptor 5 neexistuje v souboru input_data/nenorm_deskriptory_povodi.txt (1 az 4)\n"},
+        {"CatchmentWithoutCoordinates", descriptors, "10\t7\t0\t0\t1\n20\t7\t0\t10\t1\n30\t7\t0\t-10\t1\n50\t7\t0\t25\t1\n",
+         {"--souradnice", "2,3"},
+         "soubor input_data/nenorm_deskriptory_povodi.txt: chybi povodi 40 (je v souboru input_data/parametry_modelu.txt)\n"},
+        {"TargetWithoutParameters", parameters, "10\t2\t-1\n20\t4\t1\n40\t10\t4\n50\t6\t3\n", {"--srovnani"},
+         "soubor input_data/parametry_modelu.txt: chybi povodi 30 (je v souboru " + first_deviations + ")\n"},
+        {"TargetWithoutParametersForSpread", parameters, "10\t2\t-1\n20\t4\t1\n40\t10\t4\n50\t6\t3\n",
+         {"--odchylka=rozpeti"},
+         "soubor input_data/parametry_modelu.txt: chybi povodi 30 (je v souboru " + first_deviations + ")\n"},
+        {"OtherParameterCount", parameters, "10\t2\t-1\t1\n20\t4\t1\t1\n30\t8\t2\t1\n40\t10\t4\t1\n50\t6\t3\t1\n",
+         {"--srovnani"},
+         "soubor input_data/parametry_modelu.txt: 3 parametru, ve vysledcich behu 2 (soubor " + first_deviations +
+             "); tabulka se od behu vyber_donoru zmenila\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        working_folder folder;
+        write_comparison_run(folder);
+        if (!c.file.empty()) {
+            if (c.content.empty()) std::filesystem::remove(folder.path(c.file));
+            else folder.write(c.file, c.content);
+        }
+        const evaluation_run run = run_evaluation_tool(folder.root(), c.arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.ends_with(c.message)) << run.err;
+        EXPECT_FALSE(folder.exists("output_data/vyhodnoceni_MD.txt"));
+        EXPECT_FALSE(folder.exists("output_data/vyhodnoceni_MD_srovnani.txt"));
+    }
+}
+
+}  // namespace

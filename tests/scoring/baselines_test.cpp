@@ -1,0 +1,162 @@
+// The baselines worked out by hand from their rules (README, the
+// comparison): the regional median of every other eligible catchment, and the
+// parameters of the nearest eligible catchment on the globe.
+
+#include "scoring/baselines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace {
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+catchment_table table_of(int parameters, const std::vector<double>& cells) {
+    catchment_table table(static_cast<int>(cells.size()) / (parameters + 1), parameters + 1);
+    table.cells = cells;
+    return table;
+}
+
+baseline_inputs inputs_of(const catchment_table& table, const std::vector<char>& eligible,
+                          const std::vector<int>& targets) {
+    baseline_inputs inputs;
+    inputs.parameters = &table;
+    inputs.eligible = eligible;
+    inputs.target_rows = targets;
+    return inputs;
+}
+
+void expect_outcomes(const target_outcomes& got, const std::vector<char>& has_donors,
+                     const std::vector<double>& deviations) {
+    EXPECT_EQ(got.has_donors, has_donors);
+    ASSERT_EQ(got.deviations.size(), deviations.size());
+    for (std::size_t i = 0; i < deviations.size(); ++i) {
+        if (std::isnan(deviations[i])) EXPECT_TRUE(std::isnan(got.deviations[i])) << i;
+        else EXPECT_EQ(got.deviations[i], deviations[i]) << i;
+    }
+}
+
+TEST(Baselines, RegionalMedianOfEveryOtherEligibleFiniteValue) {
+    // ID, p1, p2; catchment 4 may not give parameters.
+    const catchment_table table = table_of(2, {1, 10, 1,  //
+                                               2, 20, nan,
+                                               3, 40, 3,
+                                               4, 30, -2,
+                                               5, 50, 5});
+    const std::vector<char> eligible = {1, 1, 1, 0, 1};
+    const std::vector<int> targets = {0, 3, 1};
+    baseline_inputs inputs = inputs_of(table, eligible, targets);
+    // p1 of the eligible: 10 20 40 50. Catchment 1 leaves its 10: median of
+    // 20 40 50 is 40, |40 / 10 * 100 - 100| = 300. Catchment 4, not eligible,
+    // takes all four: 30, deviation 0. Catchment 2 leaves its 20: 40, 100.
+    // p2 of the eligible, finite: 1 3 5. Catchment 1 leaves its 1: 4, 300.
+    // Catchment 4: 3, |3 / -2 * 100 - 100| = 250. Catchment 2 has NaN: 3 / NaN.
+    expect_outcomes(regional_median_outcomes(inputs), {1, 1, 1}, {300, 300, 0, 250, 100, nan});
+
+    // In percent of the spread: d * |c| / spread, spreads 8 and 2 given.
+    std::vector<parameter_spread> spreads(2);
+    spreads[0].spread = 8;
+    spreads[1].spread = 2;
+    inputs.kind = deviation_kind::spread;
+    inputs.spreads = spreads;
+    expect_outcomes(regional_median_outcomes(inputs), {1, 1, 1}, {375, 150, 0, 250, 250, nan});
+
+    // Without another eligible catchment there is nothing to take.
+    const catchment_table alone = table_of(1, {1, 10, 2, 20});
+    const std::vector<char> only_first = {1, 0};
+    const std::vector<int> first = {0};
+    expect_outcomes(regional_median_outcomes(inputs_of(alone, only_first, first)), {0}, {nan});
+}
+
+TEST(Baselines, GreatCircleAngle) {
+    const double pi = std::numbers::pi;
+    const struct {
+        double lat1, lon1, lat2, lon2, angle;
+    } cases[] = {
+        {0, 0, 0, 90, pi / 2}, {0, 0, 90, 0, pi / 2}, {0, 0, 0, 180, pi}, {-90, 0, 90, 0, pi},
+        {45, 10, 45, 10, 0},   {0, 179, 0, -179, 2 * pi / 180},
+        // A quarter of a meridian away from the pole, at any longitude.
+        {90, 0, 0, 123, pi / 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(great_circle_angle(c.lat1, c.lon1, c.lat2, c.lon2), c.angle, 1e-15)
+            << c.lat1 << ' ' << c.lon1 << ' ' << c.lat2 << ' ' << c.lon2;
+    EXPECT_EQ(great_circle_angle(0, 0, 0, -10), great_circle_angle(0, 0, 0, 10));
+}
+
+TEST(Baselines, SpatialProximityTakesTheNearestEligibleCatchment) {
+    const catchment_table table = table_of(1, {1, 10, 2, 20, 3, 40, 4, 5, 5, 8, 6, nan});
+    const std::vector<double> latitude = {0, 0, 0, 0, nan, 60};
+    const std::vector<double> longitude = {0, -10, 10, 1, 5, 0};
+    const std::vector<char> eligible = {1, 1, 1, 0, 1, 1};
+    const std::vector<int> targets = {0, 4, 5, 3};
+    // Catchment 1: 4 lies 1 degree away but gives nothing; 2 and 3 lie 10
+    // degrees away, and 2 comes first in the table: |20 / 10 * 100 - 100|.
+    // Catchment 5 has no latitude: no donor. Catchment 6 takes 1 (60 degrees)
+    // but its own value is NaN. Catchment 4 (not eligible itself) takes 1.
+    expect_outcomes(spatial_proximity_outcomes(inputs_of(table, eligible, targets), latitude, longitude), {1, 0, 1, 1},
+                    {100, nan, nan, 100});
+}
+
+// The search by latitude finds what measuring every catchment finds, ties
+// included, on points spread over the globe, clustered and repeated.
+TEST(Baselines, SpatialProximityEqualsMeasuringEveryCatchment) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> lat(-90, 90);
+    std::uniform_real_distribution<double> lon(-180, 180);
+    std::uniform_int_distribution<int> pick(0, 9);
+    const int rows = 600;
+    // Catchment r has the parameter r + 1, so the deviation of a target names
+    // the row of its donor.
+    std::vector<double> cells;
+    std::vector<double> latitude;
+    std::vector<double> longitude;
+    std::vector<char> eligible;
+    for (int r = 0; r < rows; ++r) {
+        cells.insert(cells.end(), {static_cast<double>(r), static_cast<double>(r + 1)});
+        const int kind = pick(random);
+        if (kind == 0 && r > 0) {  // a repeat of an earlier point
+            latitude.push_back(latitude[static_cast<std::size_t>(r) / 2]);
+            longitude.push_back(longitude[static_cast<std::size_t>(r) / 2]);
+        } else if (kind == 1) {  // near a pole or the date line
+            latitude.push_back(89.9 + lat(random) / 1000.0);
+            longitude.push_back(179.99 + lon(random) / 10000.0);
+        } else if (kind < 5) {  // a cluster
+            latitude.push_back(47.0 + lat(random) / 900.0);
+            longitude.push_back(8.0 + lon(random) / 1800.0);
+        } else {
+            latitude.push_back(lat(random));
+            longitude.push_back(lon(random));
+        }
+        eligible.push_back(pick(random) < 8 ? 1 : 0);
+    }
+    const catchment_table table = table_of(1, cells);
+    std::vector<int> targets;
+    for (int r = 0; r < rows; ++r) targets.push_back(r);
+    const target_outcomes outcomes = spatial_proximity_outcomes(inputs_of(table, eligible, targets), latitude, longitude);
+    for (int t = 0; t < rows; ++t) {
+        int nearest = -1;
+        double best = std::numeric_limits<double>::infinity();
+        for (int r = 0; r < rows; ++r) {
+            if (r == t || eligible[static_cast<std::size_t>(r)] == 0) continue;
+            const double angle = great_circle_angle(latitude[static_cast<std::size_t>(t)], longitude[static_cast<std::size_t>(t)],
+                                                    latitude[static_cast<std::size_t>(r)], longitude[static_cast<std::size_t>(r)]);
+            if (angle < best) {
+                best = angle;
+                nearest = r;
+            }
+        }
+        ASSERT_GE(nearest, 0);
+        // The target's own value is t + 1: |(nearest + 1) / (t + 1) * 100 - 100|.
+        const double expected =
+            deviation_as_written(std::fabs((nearest + 1.0) / (t + 1.0) * 100.0 - 100.0));
+        EXPECT_EQ(outcomes.deviations[static_cast<std::size_t>(t)], expected) << "target " << t;
+    }
+}
+
+}  // namespace
