@@ -1,43 +1,12 @@
 #include "common/input_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "common/run_stop.h"
 #include "vocabulary/stop_messages.h"
 
 input_file read_input_file(const std::string& path) {
     input_file file;
-    // Opened without blocking, so that a named pipe without a writer does not
-    // hold the run; it is refused below like every file that is not regular.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return file;
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(descriptor);
-        file.status = input_status::not_regular;
-        return file;
-    }
-    file.text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            ::close(descriptor);
-            file.status = input_status::unreadable;
-            file.text.clear();
-            return file;
-        }
-        if (got == 0) break;
-        file.text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(descriptor);
+    file.status = read_regular_file(path, file.text);
     if (file.text.starts_with("\xEF\xBB\xBF")) file.text.erase(0, 3);
-    file.status = input_status::read;
     return file;
 }
 

@@ -1,15 +1,14 @@
 #include "evaluation/combination_evaluation.h"
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 
 #include "common/input_file.h"
 #include "evaluation/evaluation_error.h"
 #include "evaluation/result_files.h"
+#include "platform/folders.h"
 #include "vocabulary/paths.h"
 
-namespace fs = std::filesystem;
 using folder_paths::path_in_folder;
 
 namespace {
@@ -37,7 +36,7 @@ void read_outcomes(const deviation_rows& deviations, const donor_count_rows& don
 void evaluate_combination(const std::string& working_folder, const std::string& method_tag, reading_state& state,
                           run_evaluation& evaluation, combination_result& result) {
     const std::string folder = folder_paths::combination_folder(result.number);
-    if (!fs::is_directory(path_in_folder(working_folder, folder)))
+    if (!is_folder(path_in_folder(working_folder, folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder.c_str());
 
     const std::string deviation_path = folder_paths::deviation_file(folder, method_tag);
@@ -73,7 +72,7 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
 
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
                             const std::vector<std::vector<int>>& combination_columns) {
-    if (!fs::is_directory(path_in_folder(working_folder, folder_paths::output_folder)))
+    if (!is_folder(path_in_folder(working_folder, folder_paths::output_folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder_paths::output_folder);
 
     run_evaluation evaluation;

@@ -1,7 +1,6 @@
 #include "evaluation/evaluation_driver.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "common/input_file.h"
 #include "common/result_file.h"
@@ -13,10 +12,9 @@
 #include "evaluation/report_page.h"
 #include "evaluation/report_text.h"
 #include "evaluation/run_method.h"
+#include "platform/folders.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -38,7 +36,7 @@ void write_file(const std::string& folder, const std::string& relative, const st
 
 int evaluate(const evaluation_options& options) {
     const std::string& folder = options.working_folder;
-    if (!fs::is_directory(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
+    if (!is_folder(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
     const char* const settings_path = folder_paths::run_settings.path;
     const char* const combinations_path = folder_paths::combination_list.path;
     const std::string method_tag = options.method_tag.empty()

@@ -1,8 +1,7 @@
-#include <string>
-#include <vector>
-
 #include "evaluation/evaluation_driver.h"
+#include "platform/terminal.h"
 
 int main(int argc, char** argv) {
-    return run_vyhodnoceni_kombinaci(std::vector<std::string>(argv + 1, argv + argc));
+    use_binary_standard_streams();
+    return run_vyhodnoceni_kombinaci(program_arguments(argc, argv));
 }
