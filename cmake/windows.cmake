@@ -4,6 +4,8 @@
 # Linked statically: the .exe needs no DLL of the compiler's run time
 # (libstdc++, libgcc, winpthread) beside it.
 add_link_options(-static)
+# Without their symbols the programs are a third of the size in the zip.
+add_link_options($<$<CONFIG:Release>:-s>)
 
 # GoogleTest for the tests. A cross-compiling Linux has no Windows GoogleTest
 # package: there it is built from Debian's sources (libgtest-dev), with the
