@@ -1,60 +1,18 @@
 #include "common/input_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-
 #include "common/printf_text.h"
 #include "common/run_stop.h"
+#include "platform/folders.h"
 #include "vocabulary/stop_messages.h"
 
 input_file read_input_file(const std::string& path) {
     input_file file;
-    // Opened without blocking, so that a named pipe without a writer does not
-    // hold the run; it is refused below like every file that is not regular.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return file;
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(descriptor);
-        file.status = input_status::not_regular;
-        return file;
-    }
-    file.text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            ::close(descriptor);
-            file.status = input_status::unreadable;
-            file.text.clear();
-            return file;
-        }
-        if (got == 0) break;
-        file.text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(descriptor);
+    file.status = read_regular_file(path, file.text);
     if (file.text.starts_with("\xEF\xBB\xBF")) file.text.erase(0, 3);
-    file.status = input_status::read;
     return file;
 }
 
 namespace {
-
-std::string current_folder_name() {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    if (error) return ".";
-    try {
-        return folder.string();
-    } catch (const std::exception&) {
-        return ".";  // a name that the narrow encoding cannot spell
-    }
-}
 
 // The second line of a stop for a missing input whose message does not name
 // its path (the fixed "file settings_clus.txt not found"): the path within
@@ -62,10 +20,9 @@ std::string current_folder_name() {
 // this is no working folder and what one holds.
 std::string missing_input_hint(const input_path& input) {
     if (std::string_view(input.missing_message).find(input.path) != std::string_view::npos) return {};
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder_paths::settings_folder, error))
-        return printf_text(stop_hint::not_a_working_folder, current_folder_name().c_str());
-    return printf_text(stop_hint::input_missing, input.path, current_folder_name().c_str());
+    if (!is_folder(folder_paths::settings_folder))
+        return printf_text(stop_hint::not_a_working_folder, current_folder().c_str());
+    return printf_text(stop_hint::input_missing, input.path, current_folder().c_str());
 }
 
 }  // namespace

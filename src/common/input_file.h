@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "vocabulary/paths.h"
 
 // All input files of a run are read through this one reader: the whole file at
 // once, a UTF-8 byte-order mark at its start dropped. Only a regular file is
 // read: a folder, a device such as /dev/zero or a named pipe (which would
 // never end, or never begin) is refused without reading.
-enum class input_status { read, missing, not_regular, unreadable };
+using input_status = file_read_status;
 
 struct input_file {
     input_status status = input_status::missing;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "common/printf_text.h"
+
 // Every stop of every tool travels as this exception to the one handler at the
 // top of the program, which prints the message where the tool prints its
 // stops, pauses when asked and ends the run with status 1. Nothing of the run
@@ -19,10 +21,10 @@ struct run_stop {
 
 // Formats one message of a stop table and throws it, with the pause (the
 // working-folder stops of vyber_donoru) or without it.
-[[noreturn]] void stop_run(const char* format, ...) __attribute__((format(printf, 1, 2)));
-[[noreturn]] void stop_without_pause(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void stop_run(const char* format, ...) PRINTF_LIKE(1, 2);
+[[noreturn]] void stop_without_pause(const char* format, ...) PRINTF_LIKE(1, 2);
 // The same as stop_run, with the second line (a whole line, line end included).
-[[noreturn]] void stop_run_with_hint(std::string hint, const char* format, ...) __attribute__((format(printf, 2, 3)));
+[[noreturn]] void stop_run_with_hint(std::string hint, const char* format, ...) PRINTF_LIKE(2, 3);
 
 // How a tool reports a stop: the stream for its messages, and the pause it
 // makes after a stop that asks for one (null: none).

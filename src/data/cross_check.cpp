@@ -1,15 +1,13 @@
 #include "data/cross_check.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <unordered_set>
 
 #include "common/printf_text.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
 
@@ -61,8 +59,7 @@ cross_check_result cross_check_catchments(const catchment_table& parameter_table
 }
 
 void append_error_log(const std::string& line) {
-    std::error_code ignored;
-    std::filesystem::create_directory(folder_paths::error_log_folder, ignored);
+    make_folders(folder_paths::error_log_folder);
     if (!try_write_result_file(folder_paths::error_log, line, write_mode::append))
         stop_run(stop_message::cannot_write, folder_paths::error_log);
 }
@@ -70,9 +67,7 @@ void append_error_log(const std::string& line) {
 // The gate looks only at whether the log can be opened for reading, not at
 // what it holds (without blocking, should it be a named pipe).
 void error_log_gate(bool tables_agree) {
-    const int log = ::open(folder_paths::error_log, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (log >= 0) {
-        ::close(log);
+    if (opens_for_reading(folder_paths::error_log)) {
         const char* hint = tables_agree ? stop_hint::error_log_earlier_run : stop_hint::error_log_this_run;
         stop_run_with_hint(printf_text(hint, folder_paths::error_log), stop_message::error_log_present);
     }

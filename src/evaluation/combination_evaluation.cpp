@@ -1,16 +1,15 @@
 #include "evaluation/combination_evaluation.h"
 
 #include <cmath>
-#include <filesystem>
 #include <limits>
 
 #include "common/input_file.h"
 #include "evaluation/evaluation_error.h"
 #include "evaluation/gauged_catchments.h"
 #include "evaluation/result_files.h"
+#include "platform/folders.h"
 #include "vocabulary/paths.h"
 
-namespace fs = std::filesystem;
 using folder_paths::path_in_folder;
 
 namespace {
@@ -56,7 +55,7 @@ void rescale(const deviation_rescaling& rescaling, const std::vector<double>& id
 bool read_combination(const std::string& working_folder, const std::string& method_tag, int number,
                       const deviation_rescaling* rescaling, reading_state& state) {
     const std::string folder = folder_paths::combination_folder(number);
-    if (!fs::is_directory(path_in_folder(working_folder, folder)))
+    if (!is_folder(path_in_folder(working_folder, folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder.c_str());
 
     const std::string deviation_path = folder_paths::deviation_file(folder, method_tag);
@@ -101,7 +100,7 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
                             const std::vector<std::vector<int>>& combination_columns,
                             const deviation_rescaling* rescaling) {
-    if (!fs::is_directory(path_in_folder(working_folder, folder_paths::output_folder)))
+    if (!is_folder(path_in_folder(working_folder, folder_paths::output_folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder_paths::output_folder);
 
     run_evaluation evaluation;

@@ -1,7 +1,6 @@
 #include "evaluation/evaluation_driver.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include "common/input_file.h"
@@ -11,17 +10,16 @@
 #include "evaluation/combination_labels.h"
 #include "evaluation/comparison.h"
 #include "evaluation/gauged_catchments.h"
-#include "evaluation/parameter_warnings.h"
 #include "evaluation/evaluation_error.h"
 #include "evaluation/evaluation_options.h"
+#include "evaluation/parameter_warnings.h"
 #include "evaluation/ranking.h"
 #include "evaluation/report_page.h"
 #include "evaluation/report_text.h"
 #include "evaluation/run_method.h"
+#include "platform/folders.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -79,7 +77,7 @@ std::string write_reports(const std::string& folder, const run_evaluation& evalu
 
 int evaluate(const evaluation_options& options, int workers) {
     const std::string& folder = options.working_folder;
-    if (!fs::is_directory(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
+    if (!is_folder(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
     const char* const settings_path = folder_paths::run_settings.path;
     const char* const combinations_path = folder_paths::combination_list.path;
     const std::string method_tag = options.method_tag.empty()

@@ -1,9 +1,8 @@
-#include <string>
-#include <vector>
-
 #include "evaluation/evaluation_driver.h"
+#include "platform/terminal.h"
 #include "run/target_pipeline.h"
 
 int main(int argc, char** argv) {
-    return run_vyhodnoceni_kombinaci(std::vector<std::string>(argv + 1, argv + argc), hardware_workers());
+    use_binary_standard_streams();
+    return run_vyhodnoceni_kombinaci(program_arguments(argc, argv), hardware_workers());
 }

@@ -5,6 +5,7 @@
 
 #include "common/number_parse.h"
 #include "hledani/search_driver.h"
+#include "platform/terminal.h"
 #include "run/target_pipeline.h"
 
 namespace {
@@ -23,5 +24,6 @@ int search_workers() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return run_hledani_deskriptoru(std::vector<std::string>(argv + 1, argv + argc), search_workers());
+    use_binary_standard_streams();
+    return run_hledani_deskriptoru(program_arguments(argc, argv), search_workers());
 }

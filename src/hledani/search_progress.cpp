@@ -1,8 +1,8 @@
 #include "hledani/search_progress.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+
+#include "platform/terminal.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ double seconds_between(std::chrono::steady_clock::time_point from, std::chrono::
 
 search_progress::search_progress(std::uint64_t total)
     : total_(total),
-      terminal_(isatty(STDERR_FILENO) != 0),
+      terminal_(standard_error_rewrites_lines()),
       start_(std::chrono::steady_clock::now()),
       last_print_(start_) {}
 

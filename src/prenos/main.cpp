@@ -1,9 +1,8 @@
-#include <string>
-#include <vector>
-
+#include "platform/terminal.h"
 #include "prenos/transfer_driver.h"
 #include "run/target_pipeline.h"
 
 int main(int argc, char** argv) {
-    return run_prenos_parametru(std::vector<std::string>(argv + 1, argv + argc), hardware_workers());
+    use_binary_standard_streams();
+    return run_prenos_parametru(program_arguments(argc, argv), hardware_workers());
 }

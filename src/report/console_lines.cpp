@@ -4,13 +4,16 @@
 #include "common/printf_text.h"
 #include "donors/distance.h"
 
+// Real numbers are formed by fixed_text, as printf's "%.<precision>f" writes
+// them on Linux: the C library of Windows writes a NaN read as "-nan" without
+// its sign.
 std::string run_settings_report(const run_settings& settings) {
     std::string report;
     if (const scope_row* scope = find_scope(settings.scope)) report += printf_text(scope->console_line, settings.target_count);
-    report += printf_text("typ metriky: %.0f\t odmocneni ve vypoctu: %d\n", settings.minkowski_p,
+    report += printf_text("typ metriky: %s\t odmocneni ve vypoctu: %d\n", fixed_text(settings.minkowski_p, 0).c_str(),
                           code_number(settings.root_mode));
-    report += printf_text("X-nasobek: %.2f\t mezni vzdalenost: %f\t mezni CE: %.3f\n", settings.x_multiple,
-                          settings.deviation_limit, settings.ce_limit);
+    report += printf_text("X-nasobek: %s\t mezni vzdalenost: %s\t mezni CE: %s\n", fixed_text(settings.x_multiple, 2).c_str(),
+                          fixed_text(settings.deviation_limit, 6).c_str(), fixed_text(settings.ce_limit, 3).c_str());
     report += printf_text("typ pouzite metriky: %d\n", code_number(settings.metric));
     if (const metric_row* metric = find_metric(settings.metric)) report += metric->console_line;
     return report;
@@ -42,13 +45,13 @@ std::string row_count_line(row_count_order order) {
 std::string error_log_line(const catchment_fault& fault) {
     switch (fault.what) {
         case catchment_fault::missing_in_descriptors:
-            return printf_text("toto povodi chybi v souboru nenorm_deskriptory_povodi.txt: %.0f\n", fault.id);
+            return printf_text("toto povodi chybi v souboru nenorm_deskriptory_povodi.txt: %s\n", fixed_text(fault.id, 0).c_str());
         case catchment_fault::missing_in_parameters:
-            return printf_text("toto povodi chybi v souboru parametry_modelu.txt: %.0f\n", fault.id);
+            return printf_text("toto povodi chybi v souboru parametry_modelu.txt: %s\n", fixed_text(fault.id, 0).c_str());
         case catchment_fault::repeated_in_parameters:
-            return printf_text("toto povodi je v souboru parametry_modelu.txt vicekrat: %.0f\n", fault.id);
+            return printf_text("toto povodi je v souboru parametry_modelu.txt vicekrat: %s\n", fixed_text(fault.id, 0).c_str());
         case catchment_fault::repeated_in_descriptors:
-            return printf_text("toto povodi je v souboru nenorm_deskriptory_povodi.txt vicekrat: %.0f\n", fault.id);
+            return printf_text("toto povodi je v souboru nenorm_deskriptory_povodi.txt vicekrat: %s\n", fixed_text(fault.id, 0).c_str());
     }
     return "";
 }

@@ -1,11 +1,10 @@
-#include <string>
-#include <vector>
-
+#include "platform/terminal.h"
 #include "run/run_driver.h"
 #include "run/target_pipeline.h"
 
 // vyber_donoru reads no environment: a run is set up by the files of its
 // working folder alone, the options say only where it is and how it ends.
 int main(int argc, char** argv) {
-    return run_vyber_donoru_command(std::vector<std::string>(argv + 1, argv + argc), hardware_workers());
+    use_binary_standard_streams();
+    return run_vyber_donoru_command(program_arguments(argc, argv), hardware_workers());
 }

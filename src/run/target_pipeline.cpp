@@ -1,7 +1,5 @@
 #include "run/target_pipeline.h"
 
-#include <sched.h>
-
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "common/console.h"
+#include "platform/processors.h"
 
 namespace {
 
@@ -106,11 +105,4 @@ void run_targets_in_order(int targets, int workers, const target_producer& produ
     }
 }
 
-int hardware_workers() {
-    // The processors this process may run on (taskset narrows them), else
-    // every processor of the machine.
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) return CPU_COUNT(&allowed);
-    const unsigned count = std::thread::hardware_concurrency();
-    return count == 0 ? 1 : static_cast<int>(count);
-}
+int hardware_workers() { return usable_processors(); }

@@ -1,22 +1,17 @@
 #include "run/working_folder_stages.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "common/console.h"
 #include "common/run_stop.h"
 #include "data/catchment_table_file.h"
 #include "data/cross_check.h"
+#include "platform/folders.h"
 #include "report/console_lines.h"
 #include "run/run_settings_file.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
 
 void enter_working_folder(const std::string& folder) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
-    std::filesystem::current_path(folder, error);
-    if (error) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
+    if (!is_folder(folder) || !enter_folder(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
 }
 
 run_settings take_run_settings() {

@@ -1,7 +1,5 @@
 #include "vocabulary/paths.h"
 
-#include <filesystem>
-
 #include "vocabulary/stop_messages.h"
 
 namespace folder_paths {
@@ -69,8 +67,25 @@ std::string parameter_ranges_file(const std::string& folder, const std::string& 
 
 std::string search_folder(const std::string& tag) { return std::string(output_folder) + "/hledani_" + tag; }
 
+namespace {
+
+// A folder that ends in a separator (or, on Windows, a drive "D:") takes the
+// name as it is, as std::filesystem joins them. The join is done on the text
+// so that it stays UTF-8 on every system.
+#ifdef _WIN32
+bool ends_in_separator(const std::string& folder) {
+    const char last = folder.back();
+    return last == '/' || last == '\\' || last == ':';
+}
+#else
+bool ends_in_separator(const std::string& folder) { return folder.back() == '/'; }
+#endif
+
+}  // namespace
+
 std::string path_in_folder(const std::string& working_folder, const std::string& relative) {
-    return working_folder == "." ? relative : (std::filesystem::path(working_folder) / relative).string();
+    if (working_folder == "." || working_folder.empty()) return relative;
+    return working_folder + (ends_in_separator(working_folder) ? "" : "/") + relative;
 }
 
 }  // namespace folder_paths

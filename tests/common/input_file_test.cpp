@@ -1,13 +1,13 @@
 #include "common/input_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
 #include <string>
 #include <vector>
 
+#include "support/program_run.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST(InputFile, ReadsOnlyRegularFiles) {
     const working_folder folder;
     std::filesystem::create_directory(folder.path("folder.txt"));
     std::filesystem::create_symlink("/dev/zero", folder.path("zero.txt"));
-    ASSERT_EQ(mkfifo(folder.path("pipe.txt").c_str(), 0600), 0);
+    ASSERT_TRUE(make_named_pipe(folder.path("pipe.txt")));
     folder.write("real.txt", "1\n");
     std::filesystem::create_symlink(folder.path("real.txt"), folder.path("link.txt"));
     const struct {

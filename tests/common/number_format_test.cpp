@@ -10,7 +10,13 @@
 
 namespace {
 
+// printf's text as glibc writes it. The C library of Windows drops the sign
+// of a NaN ("nan" for glibc's "-nan"), so there the reference writes a NaN
+// itself.
 std::string printf_fixed(double value, int precision) {
+#ifdef _WIN32
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+#endif
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.*f", precision, value);
     return buffer;

@@ -3,7 +3,6 @@
 // stops the run with a clear message and status 1. Nothing hangs or crashes.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "support/program_run.h"
 #include "support/working_folder.h"
 
 namespace {
@@ -170,10 +170,10 @@ const bad_input cases[] = {
     {"InputIsANamedPipe",
      [](auto& f) {
          fs::remove(f.path(combination_file));
-         ASSERT_EQ(mkfifo(f.path(combination_file).c_str(), 0600), 0);
+         ASSERT_TRUE(make_named_pipe(f.path(combination_file)));
      },
      outcome::stops, "soubor kombinace_deskriptoru.txt neni obycejny soubor\n"},
-    {"ErrorLogIsANamedPipe", [](auto& f) { ASSERT_EQ(mkfifo(f.path("errors/chybove_hlaseni.txt").c_str(), 0600), 0); },
+    {"ErrorLogIsANamedPipe", [](auto& f) { ASSERT_TRUE(make_named_pipe(f.path("errors/chybove_hlaseni.txt"))); },
      outcome::stops, "chybove hlaseni\n"},
 };
 
@@ -215,9 +215,7 @@ TEST(BadOutput, ConsoleOnAFullDiskEndsWithStatusOne) {
     const working_folder folder;
     folder.write_inputs(settings_clus, parameters, descriptors, settings_deskriptory, combinations);
     const std::string command = "cd '" + folder.root().string() + "' && '" VYBER_DONORU_EXE "' </dev/null >/dev/full 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(run_command(command), 1);
     EXPECT_EQ(folder.read("stderr.txt"), "nelze zapsat vystup na konzoli\n");
 }
 

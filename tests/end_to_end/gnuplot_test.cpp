@@ -5,9 +5,6 @@
 // replaced by the dumb one, must run through gnuplot without an error and
 // leave a non-empty PostScript file.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +13,7 @@
 #include <string>
 
 #include "end_to_end/leave_one_out_fixture.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -30,26 +28,8 @@ struct gnuplot_result {
 // Runs gnuplot on the script with the working folder as its current folder
 // and GNUTERM=dumb in its environment.
 gnuplot_result run_gnuplot(const working_folder& folder, const fs::path& script) {
-    const fs::path screen_file = folder.path("gnuplot_screen.txt");
-    const fs::path error_file = folder.path("gnuplot_errors.txt");
-    const pid_t child = fork();
-    if (child < 0) return {};
-    if (child == 0) {
-        if (chdir(folder.root().c_str()) != 0) _exit(126);
-        setenv("GNUTERM", "dumb", 1);
-        if (std::freopen("/dev/null", "r", stdin) == nullptr || std::freopen(screen_file.c_str(), "w", stdout) == nullptr ||
-            std::freopen(error_file.c_str(), "w", stderr) == nullptr)
-            _exit(126);
-        execlp("gnuplot", "gnuplot", script.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int wait_status = 0;
-    waitpid(child, &wait_status, 0);
-    gnuplot_result result;
-    result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
-    result.screen = read_file(screen_file);
-    result.errors = read_file(error_file);
-    return result;
+    const program_run run = run_program("gnuplot", folder.root(), {script.string()}, {"GNUTERM=dumb"});
+    return {run.status, run.out, run.err};
 }
 
 // The script with every quoted C:\donor_select\... path made the local file's

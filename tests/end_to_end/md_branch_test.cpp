@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "end_to_end/leave_one_out_fixture.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -116,6 +119,23 @@ set t windows
 }
 
 TEST(MdBranch, LeaveOneOutRunPrintsAndWritesWhatTheRulesGive) { expect_whole_run(md()); }
+
+// A working folder named with Czech letters, the current folder of the run
+// (README, "Windows"): the run prints and writes what it does in any other
+// folder, under the folder's own name.
+TEST(MdBranch, RunInAFolderNamedWithCzechLettersIsTheRunAnywhere) {
+    const working_folder inputs;
+    write_inputs(inputs, md());
+    const working_folder outer;
+    const std::filesystem::path czech = outer.root() / u8"pracovní složka č. 1";
+    std::filesystem::copy(inputs.root(), czech, std::filesystem::copy_options::recursive);
+
+    const program_run run = run_program(VYBER_DONORU_EXE, czech, {});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, console_through(md(), 3));
+    EXPECT_TRUE(folder_contents(czech / "output_data") == files_of_whole_run(md()));
+    EXPECT_TRUE(std::filesystem::directory_iterator(outer.root())->path() == czech);
+}
 
 // A second run in the same folder: the donor count and deviation files keep
 // the first run's lines and gain the second's; every per-target file holds

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -261,8 +259,7 @@ TEST(SearchRun, KilledSearchLeavesNoHalfFile) {
     for (const std::string slice : {"", " --cast 1/1"}) {
         const std::string command = "cd '" + folder.root().string() + "' && timeout -s KILL 0.3 '" + search_exe +
                                     "' --vsechny 4" + slice + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 137) GTEST_SKIP() << "the search ended before it was killed";
+        if (run_command(command) != 137) GTEST_SKIP() << "the search ended before it was killed";
         for (const char* name : {"vsechny_4.txt", "vsechny_4.html", "nejlepsi_kombinace_4.txt", "vsechny_4_cast_1_z_1.txt"})
             EXPECT_FALSE(folder.exists(std::string("output_data/hledani_MD/") + name)) << name << slice;
     }

@@ -12,6 +12,7 @@ src="${1:-$(cd "$(dirname "$0")/../../src" && pwd)}"
 # README's list ("For contributors") the same.
 layers=(
   "vocabulary"            # names: codes and texts, paths, stop messages
+  "platform"              # the operating system's calls, a POSIX and a Windows form
   "common"                # input reader, result writer, number text, stops, options
   "data"                  # catchment tables, cross-check, normalisation, combinations
   "donors"                # distances, candidates, Andrews curves, screening
@@ -49,5 +50,13 @@ while IFS= read -r -d '' file; do
            sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]+)\/.*/\1:\2/')
 done < <(find "$src" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
-if (( status == 0 )); then echo "layers kept: no include of src/ goes up a layer"; fi
+# The operating system's headers belong to src/platform/ alone: everything
+# else builds unchanged for POSIX and for Windows.
+while IFS=: read -r file line text; do
+  echo "src/${file#"$src"/}:$line: an operating system's header outside src/platform/: $text"
+  status=1
+done < <(grep -rn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(unistd|termios|sched|fcntl|dirent|pthread|spawn|poll|dlfcn|windows|winbase|io|conio|direct|process|shellapi)\.h>|^[[:space:]]*#[[:space:]]*include[[:space:]]*<sys/' \
+           --include='*.h' --include='*.cpp' --exclude-dir=platform "$src" || true)
+
+if (( status == 0 )); then echo "layers kept: no include of src/ goes up a layer, no system header outside src/platform/"; fi
 exit $status

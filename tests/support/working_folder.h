@@ -20,7 +20,7 @@ public:
     void write(const std::string& relative, const std::string& content) const;
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;
-    // Files under a folder, relative to it, sorted.
+    // Files under a folder, relative to it with '/' between folders, sorted.
     std::vector<std::string> list(const std::string& relative) const;
 
     // The five input files of a run; the settings as their file text.
@@ -39,13 +39,17 @@ struct run_result {
 // Runs the built vyber_donoru in the folder, standard input not a terminal.
 run_result run_tool(const working_folder& folder);
 
-// Runs the tool's driver with the given number of workers in a child process
-// whose working folder is the folder (the tool itself takes its number of
-// workers from the hardware).
+// Runs the tool's driver with the given number of workers as if it were the
+// tool started in the folder (see run_function; the tool itself takes its
+// number of workers from the hardware).
 run_result run_driver_in(const working_folder& folder, int workers);
 
-// Every file under a folder with its content, by path relative to the folder.
+// Every file under a folder with its content, by path relative to the folder
+// ('/' between folders).
 std::map<std::string, std::string> folder_contents(const std::filesystem::path& folder);
 
 // The whole content of a file.
 std::string read_file(const std::filesystem::path& path);
+
+// The whole content of a file, which is then removed.
+std::string take_file(const std::filesystem::path& path);

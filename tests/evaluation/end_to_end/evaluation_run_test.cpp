@@ -79,6 +79,29 @@ TEST(EvaluationRun, WorkingFolderByOption) {
     }
 }
 
+// A working folder named with Czech letters, given relative to the current
+// folder; on Windows also with '\' between folders (README, "Windows").
+TEST(EvaluationRun, WorkingFolderNamedWithCzechLetters) {
+    working_folder run_folder;
+    write_example_run(run_folder, "MD", 1);
+    const working_folder outer;
+    const std::string czech = "data/pracovn\xC3\xAD slo\xC5\xBEka \xC4\x8D. 1";  // pracovní složka č. 1
+    const std::filesystem::path folder = outer.root() / std::u8string(czech.begin(), czech.end());
+    std::filesystem::create_directories(folder.parent_path());
+    std::filesystem::copy(run_folder.root(), folder, std::filesystem::copy_options::recursive);
+    std::vector<std::string> spellings{czech};
+#ifdef _WIN32
+    spellings.push_back("data\\pracovn\xC3\xAD slo\xC5\xBEka \xC4\x8D. 1");
+#endif
+    for (const std::string& spelling : spellings) {
+        std::filesystem::remove(folder / "output_data/vyhodnoceni_MD.txt");
+        const evaluation_run run = run_evaluation_tool(outer.root(), {"--pracovni-slozka", spelling});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, example_console("MD"));
+        EXPECT_EQ(read_file(folder / "output_data/vyhodnoceni_MD.txt"), example_ranking_file) << spelling;
+    }
+}
+
 // Results of the other method only: every combination has 0 targets, which is
 // no error; the report lists them all without parameter columns.
 TEST(EvaluationRun, NoResultsOfTheMethod) {

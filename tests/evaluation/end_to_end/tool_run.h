@@ -12,6 +12,3 @@ using evaluation_run = program_run;
 
 // Runs the tool with the arguments in the given folder, standard input empty.
 evaluation_run run_evaluation_tool(const std::filesystem::path& folder, const std::vector<std::string>& arguments);
-
-// Runs a shell command; its exit status, or -1 when it did not exit.
-int run_command(const std::string& command);

@@ -1,0 +1,28 @@
+# The release zip of the Windows build:
+#   cmake --build --preset windows --target package
+# makes build/windows/vyber_donoru-<version>-windows-x86_64.zip, which unpacks
+# into one folder of that name: the four programs, the README, CTI_MNE.txt and
+# the example working folder with its data licence.
+#
+# Its files form the install component windows_zip, and the zip holds that
+# component alone, whatever other install rules the project has.
+set(zip_component windows_zip)
+foreach(tool vyber_donoru vyhodnoceni_kombinaci prenos_parametru hledani_deskriptoru)
+  install(PROGRAMS "$<TARGET_FILE:${tool}>" DESTINATION . COMPONENT ${zip_component})
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/windows/CTI_MNE.txt
+        DESTINATION . COMPONENT ${zip_component})
+# The picture the README shows.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png DESTINATION docs COMPONENT ${zip_component})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/new_england DESTINATION examples COMPONENT ${zip_component})
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME vyber_donoru)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME vyber_donoru-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL ${zip_component})
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
+include(CPack)

@@ -1,0 +1,30 @@
+# Tests that need what only a POSIX system has. They carry the CTest label
+# posix_only, which the Windows test preset leaves out; on Linux they run with
+# all the others. Each GoogleTest filter pattern with its reason:
+set(POSIX_ONLY_TESTS
+  # a named pipe and a link to /dev/zero (mkfifo, symbolic links to devices)
+  InputFile.ReadsOnlyRegularFiles
+  Table/BadInput.IsReadAsExpectedOrStopsClearly/InputIsALinkToDevZero
+  Table/BadInput.IsReadAsExpectedOrStopsClearly/InputIsANamedPipe
+  Table/BadInput.IsReadAsExpectedOrStopsClearly/ErrorLogIsANamedPipe
+  # the device /dev/full, a disk that is always full
+  BadOutput.ConsoleOnAFullDiskEndsWithStatusOne
+  BadOutput.ErrorLogOnAFullDiskStops
+  NewAndAppendedFile/MdResultFileOnAFullDisk.*
+  # a Linux gnuplot
+  Gnuplot.*
+  # rsvg-convert
+  EvaluationPage.ChartsRenderInRsvgAndAreNotBlank
+  # a POSIX shell's `timeout -s KILL`
+  SearchRun.KilledSearchLeavesNoHalfFile
+  # taskset
+  PrenosWorkers.OneWorkerWritesWhatManyWrite
+)
+string(JOIN ":" POSIX_ONLY_FILTER ${POSIX_ONLY_TESTS})
+
+# gtest_discover_tests for the tests of a target, those of the list above
+# with the label posix_only.
+function(discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${POSIX_ONLY_FILTER}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${POSIX_ONLY_FILTER}" PROPERTIES LABELS posix_only)
+endfunction()
