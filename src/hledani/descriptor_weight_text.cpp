@@ -59,7 +59,7 @@ std::string descriptor_weight_section(const std::vector<descriptor_weight>& rows
         html += printf_text("%s %d %% %s", i == 0 ? "" : ",", summary_percentiles[i],
                             statistic_text(all.percentiles[i]).c_str());
     html += printf_text(".</p>\n<p>Nejlepsi 1 %% jsou kombinace se skore do %s (%llu kombinaci); nejlepsich %llu jsou "
-                        "kombinace v poradi vyse. Grafy ukazuji, kolik z nich deskriptor obsahuje. Kdyby na "
+                        "prvni kombinace poradi nize. Grafy ukazuji, kolik z nich deskriptor obsahuje. Kdyby na "
                         "deskriptorech nezalezelo, obsahoval by kazdy %s %% z nich (%d z %zu).</p>\n",
                         statistic_text(all.percentiles[0]).c_str(),
                         static_cast<unsigned long long>(all.in_best_percent),
