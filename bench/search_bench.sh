@@ -10,6 +10,10 @@
 #   bench/search_bench.sh            the comparison and the sizing figures
 #   bench/search_bench.sh compare    the comparison only
 #
+# BENCH_OTHER=path also times another build of hledani_deskriptoru (the
+# previous main, say) in the comparison, its runs taking turns with this
+# build's, and checks that both write the same ranking.
+#
 # Ends with status 1 when the search takes more than a third of the script's
 # time, uses more than 128 MB, or ranks the ten best otherwise than the script.
 set -euo pipefail
@@ -25,11 +29,11 @@ tool=$repo/build/release/hledani_deskriptoru
 source "$repo/bench/workloads.sh"
 mkdir -p "$work"
 
-# search NAME FILTER N [taskset CPUs]: one search; prints wall seconds and peak MB.
+# search NAME FILTER N [taskset CPUs [TOOL]]: one search; prints wall seconds and peak MB.
 search() {
-  local name=$1 filter=$2 n=$3 cpus=${4:-}
+  local name=$1 filter=$2 n=$3 cpus=${4:-} program=${5:-$tool}
   make_folder "$name" "$filter" parametry_modelu_gr4jcn.txt '1 2.0 1 1.3 1 0.9 0.1 1 0' '4 6' ''
-  local run=("$tool" --vsechny "$n")
+  local run=("$program" --vsechny "$n")
   [ -n "$cpus" ] && run=(taskset -c "$cpus" "${run[@]}")
   (cd "$work/$name" && /usr/bin/time -f '%e %M' -o "$work/time.txt" "${run[@]}" </dev/null >console.txt 2>/dev/null)
   awk '{printf "%s %.1f\n", $1, $2 / 1024}' "$work/time.txt"
@@ -41,10 +45,15 @@ echo "== search against the NumPy/SciPy script: --vsechny 4, 5,797 catchments, 1
 peer_line=$(cd "$work" && /usr/bin/time -f '%e %M' -o peer_time.txt "$python" "$repo/bench/peer_search.py" --n 4 --out peer_4.tsv)
 peer_wall=$(awk '{print $1}' "$work/peer_time.txt")
 peer_mb=$(awk '{printf "%.1f", $2 / 1024}' "$work/peer_time.txt")
-walls=() mbs=()
+walls=() mbs=() other_walls=() other_mbs=()
 for _ in 1 2 3; do
   read -r wall mb < <(search S4 '1' 4)
   walls+=("$wall") mbs+=("$mb")
+  if [ -n "${BENCH_OTHER:-}" ]; then
+    cp "$work/S4/output_data/hledani_MD/vsechny_4.txt" "$work/ranking_this.txt"
+    read -r wall mb < <(search S4 '1' 4 '' "$BENCH_OTHER")
+    other_walls+=("$wall") other_mbs+=("$mb")
+  fi
 done
 wall=$(median3 "${walls[@]}")
 mb=$(median3 "${mbs[@]}")
@@ -52,6 +61,19 @@ ratio=$(echo "$wall / $peer_wall" | bc -l)
 printf '%-28s %9s %10s %12s\n' "" wall_s peak_MB combinations/s
 printf '%-28s %9.2f %10s %12.1f\n' "peer_search.py (1 process)" "$peer_wall" "$peer_mb" "$(echo "1820 / $peer_wall" | bc -l)"
 printf '%-28s %9.2f %10s %12.1f\n' "hledani_deskriptoru" "$wall" "$mb" "$(echo "1820 / $wall" | bc -l)"
+if [ -n "${BENCH_OTHER:-}" ]; then
+  other_wall=$(median3 "${other_walls[@]}")
+  printf '%-28s %9.2f %10s %12.1f\n' "other build (BENCH_OTHER)" "$other_wall" "$(median3 "${other_mbs[@]}")" \
+    "$(echo "1820 / $other_wall" | bc -l)"
+  printf 'walls, this build: %s; other build: %s\n' "${walls[*]}" "${other_walls[*]}"
+  printf 'ratio this / other build: %.3f\n' "$(echo "$wall / $other_wall" | bc -l)"
+  if cmp -s "$work/ranking_this.txt" "$work/S4/output_data/hledani_MD/vsechny_4.txt"; then
+    echo "the same ranking as the other build: yes"
+  else
+    echo "the same ranking as the other build: NO"
+    failed_other=1
+  fi
+fi
 printf 'ratio search / script: %.3f (at most 0.333)\n' "$ratio"
 
 # The ten best of both, by combination number.
@@ -61,7 +83,7 @@ same=no
 [ "$ours" = "$theirs" ] && same=yes
 echo "the same ten best as the script: $same ($ours)"
 
-failed=0
+failed=${failed_other:-0}
 (($(echo "$ratio > 1 / 3" | bc -l))) && failed=1
 (($(echo "$mb > 128" | bc -l))) && failed=1
 [ "$same" = yes ] || failed=1

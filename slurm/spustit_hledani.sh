@@ -11,15 +11,18 @@
 # (PREFIX/bin for PREFIX/share/vyber_donoru/slurm), else the one on the PATH.
 # sbatch options (partition, account, time, CPUs per task, ...) go to every job
 # as given, e.g. --partition=short --time=02:00:00 --cpus-per-task=4. Each
-# task uses the CPUs its job is given. With --cekat the script waits for the
-# merge and ends with its status: 0 only when the merged result exists.
+# task uses the CPUs its job is given. The options of hledani_deskriptoru go
+# to every task and to the merge alike, e.g. -- --vsechny 4 --nejlepsich 10000
+# (each part and the merge keep the best 10,000). With --cekat the script
+# waits for the merge and ends with its status: 0 only when the merged result
+# exists.
 # Submitting the same search again reruns only the slices whose parts are
 # missing: a task whose part exists ends at once.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 die() { printf 'spustit_hledani: %s\n' "$*" >&2; exit 1; }
-usage() { sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; }
 
 folder="" parts="" wait_for_merge=no program=hledani_deskriptoru
 if [[ $here == */share/vyber_donoru/slurm && -x ${here%/share/vyber_donoru/slurm}/bin/hledani_deskriptoru ]]; then

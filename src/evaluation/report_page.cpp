@@ -139,12 +139,17 @@ std::string box_plot_section(const run_evaluation& evaluation, const std::vector
 }
 
 std::string ranking_table(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
-                          std::size_t table_rows) {
+                          std::size_t table_rows, std::uint64_t evaluated) {
     const std::size_t shown = std::min(table_rows, order.size());
-    std::string html = shown == order.size()
+    const std::uint64_t total = evaluated > 0 ? evaluated : order.size();
+    std::string html = shown == total
                            ? std::string("<h2>Cele poradi</h2>\n")
-                           : "<h2>Poradi: nejlepsich " + std::to_string(shown) + " z " + std::to_string(order.size()) +
-                                 " kombinaci</h2>\n<p>Vsechny jsou v textovem souboru vedle teto stranky.</p>\n";
+                           : "<h2>Poradi: nejlepsich " + std::to_string(shown) + " z " + std::to_string(total) +
+                                 " kombinaci</h2>\n";
+    if (shown < order.size() && order.size() == total)
+        html += "<p>Vsechny jsou v textovem souboru vedle teto stranky.</p>\n";
+    else if (order.size() < total)
+        html += "<p>Textovy soubor vedle teto stranky obsahuje nejlepsich " + std::to_string(order.size()) + ".</p>\n";
     html += "<table>\n<thead>\n<tr><th rowspan=\"2\">poradi</th>"
                        "<th rowspan=\"2\">kombinace</th><th rowspan=\"2\">deskriptory</th>"
                        "<th rowspan=\"2\">povodi</th><th rowspan=\"2\">bez daru</th><th rowspan=\"2\">skore [%]</th>"
@@ -176,13 +181,24 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
 
 }  // namespace
 
+std::string html_page(const std::string& title, const std::string& body) {
+    return "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + xml_escaped(title) +
+           "</title>\n<style>\n" + page_style + "</style>\n</head>\n<body>\n<h1>" + xml_escaped(title) + "</h1>\n" +
+           body + "</body>\n</html>\n";
+}
+
 std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
                              const std::string& heading, std::size_t table_rows) {
-    const std::string title = heading + " - metoda " + evaluation.method_tag;
-    std::string html = "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                       xml_escaped(title) + "</title>\n<style>\n" + page_style + "</style>\n</head>\n<body>\n<h1>" +
-                       xml_escaped(title) + "</h1>\n";
-    html += "<p>Kombinaci: " + std::to_string(evaluation.combinations.size()) +
+    return report_page_html(evaluation, order, heading, table_rows, page_additions{});
+}
+
+std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                             const std::string& heading, std::size_t table_rows, const page_additions& additions) {
+    const std::string counts =
+        additions.evaluated > 0
+            ? std::to_string(additions.evaluated) + ", ponechano nejlepsich " + std::to_string(evaluation.combinations.size())
+            : std::to_string(evaluation.combinations.size());
+    std::string html = "<p>Kombinaci: " + counts +
             ", parametru modelu: " + std::to_string(evaluation.parameter_count) +
             ". Skore kombinace je prumer medianu absolutnich procentnich odchylek prenesenych parametru od "
             "kalibrovanych, vzaty pres vsechny parametry: cim mensi, tim lepe kombinace deskriptoru prenasi "
@@ -199,6 +215,7 @@ std::string report_page_html(const run_evaluation& evaluation, const std::vector
     html += bar_chart_section(evaluation, order);
     html += comparison_section(evaluation);
     html += box_plot_section(evaluation, order);
-    html += ranking_table(evaluation, order, table_rows);
-    return html + "</body>\n</html>\n";
+    html += additions.sections;
+    html += ranking_table(evaluation, order, table_rows, additions.evaluated);
+    return html_page(heading + " - metoda " + evaluation.method_tag, html);
 }

@@ -21,3 +21,16 @@ inline constexpr std::size_t box_plot_combinations = 5;
 std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
                              const std::string& heading = "Vyhodnoceni kombinaci deskriptoru",
                              std::size_t table_rows = SIZE_MAX);
+
+// What a search that keeps only its best combinations adds to the page: how
+// many combinations it evaluated (the evaluation holds the ones kept), and
+// sections of its own after the charts.
+struct page_additions {
+    std::uint64_t evaluated = 0;
+    std::string sections;
+};
+std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
+                             const std::string& heading, std::size_t table_rows, const page_additions& additions);
+
+// A whole page of the reports' look around a body: its title as the heading.
+std::string html_page(const std::string& title, const std::string& body);

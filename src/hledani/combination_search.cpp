@@ -19,8 +19,11 @@ struct worker_space {
     std::vector<double> values;
 };
 
+// Target passes are reported to the progress in batches of this many.
+constexpr int passes_per_report = 16;
+
 combination_result evaluate_one(const search_context& context, const run_context& run, std::uint64_t number,
-                                const combination& columns, worker_space& space) {
+                                const combination& columns, worker_space& space, search_progress& progress) {
     project_combination(*context.normalised_table, columns, space.combination_table);
     const donor_pool pool = make_donor_pool(run, space.combination_table, pool_curves::computed_once);
     space.outcomes.clear(run.parameters.parameter_count());
@@ -30,7 +33,9 @@ combination_result evaluate_one(const search_context& context, const run_context
         space.outcomes.has_donors.push_back(space.result.donor_count() > 0 ? 1 : 0);
         for (const double deviation : space.result.deviations)
             space.outcomes.deviations.push_back(deviation_as_written(deviation));
+        if ((target + 1) % passes_per_report == 0) progress.add_passes(passes_per_report);
     }
+    progress.add_passes(static_cast<std::uint64_t>(context.targets % passes_per_report));
     combination_summary summary;
     summarise_combination(space.outcomes, space.values, summary);
 
@@ -58,11 +63,10 @@ combination_source numbered(const combination_numbering& numbering, number_slice
     return source;
 }
 
-std::vector<combination_result> evaluate_combinations(const search_context& context, const combination_source& source,
-                                                      int workers, search_progress& progress) {
+void evaluate_each(const search_context& context, const combination_source& source, int workers,
+                   search_progress& progress, const result_taker& take) {
     run_context run = context.run;
     run.basis = make_andrews_basis(source.size);
-    std::vector<combination_result> results(source.count);
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
     std::condition_variable finished;
@@ -76,7 +80,7 @@ std::vector<combination_result> evaluate_combinations(const search_context& cont
                 std::uint64_t number = 0;
                 combination columns;
                 source.at(index, number, columns);
-                results[index] = evaluate_one(context, run, number, columns, space);
+                take(index, evaluate_one(context, run, number, columns, space, progress));
                 progress.add_done(1);
             }
         } catch (...) {
@@ -100,5 +104,12 @@ std::vector<combination_result> evaluate_combinations(const search_context& cont
         }
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+std::vector<combination_result> evaluate_combinations(const search_context& context, const combination_source& source,
+                                                      int workers, search_progress& progress) {
+    std::vector<combination_result> results(source.count);
+    evaluate_each(context, source, workers, progress,
+                  [&](std::size_t index, combination_result&& result) { results[index] = std::move(result); });
     return results;
 }

@@ -34,6 +34,13 @@ struct combination_source {
 combination_source numbered(const combination_numbering& numbering, number_slice range);
 
 // Evaluates every combination of the source on `workers` threads, each
-// combination wholly on one; the results in the order of the source.
+// combination wholly on one, and hands each result to take(index, result) as
+// it is done: from the worker threads, in no fixed order, so take must guard
+// what it shares. A search keeps what it needs of each result, nothing more.
+using result_taker = std::function<void(std::size_t index, combination_result&& result)>;
+void evaluate_each(const search_context& context, const combination_source& source, int workers,
+                   search_progress& progress, const result_taker& take);
+
+// The same, every result kept, in the order of the source.
 std::vector<combination_result> evaluate_combinations(const search_context& context, const combination_source& source,
                                                       int workers, search_progress& progress);

@@ -10,7 +10,7 @@ namespace {
 
 // Every set of the source, best first.
 std::vector<combination_result> ranked(const search_context& context, const combination_source& source, int workers) {
-    search_progress progress(source.count);
+    search_progress progress(source.count, context.targets);
     std::vector<combination_result> results = evaluate_combinations(context, source, workers, progress);
     progress.finish();
     std::vector<combination_result> in_order;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 
 #include "common/console.h"
 #include "common/number_format.h"
@@ -14,8 +15,12 @@
 #include "data/normalisation.h"
 #include "evaluation/ranking.h"
 #include "evaluation/report_text.h"
+#include "hledani/best_combinations.h"
 #include "hledani/combination_numbering.h"
 #include "hledani/combination_search.h"
+#include "hledani/descriptor_summary.h"
+#include "hledani/descriptor_weight_text.h"
+#include "hledani/forward_page.h"
 #include "hledani/forward_selection.h"
 #include "hledani/search_files.h"
 #include "hledani/search_identity.h"
@@ -30,6 +35,13 @@
 namespace {
 
 constexpr std::size_t console_rows = 10;
+
+// Without --nejlepsich a search keeps every combination up to this many, and
+// beyond them the best default_keep_best: a ranking of millions of lines is
+// read no further than its first pages, and keeping it all would bound the
+// memory of the search and of its merge by the number of combinations.
+constexpr std::uint64_t every_combination_limit = 1000000;
+constexpr int default_keep_best = 100000;
 
 // What every mode works with, from the working folder and the options.
 struct search_setup {
@@ -100,7 +112,7 @@ run_evaluation evaluation_of(const search_setup& setup, std::vector<combination_
 std::vector<combination_result> evaluate_range(const search_setup& setup, const combination_numbering& numbering,
                                                number_slice range, int workers) {
     std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
-    search_progress progress(range.size());
+    search_progress progress(range.size(), setup.context.targets);
     std::vector<combination_result> results = evaluate_combinations(setup.context, numbered(numbering, range), workers, progress);
     progress.finish();
     return results;
@@ -125,34 +137,149 @@ std::string part_path(const search_setup& setup, int slice, int slices) {
            std::to_string(slices) + ".txt";
 }
 
+search_identity identity_of(const search_setup& setup, int slices, int keep_best) {
+    return identify_search(setup.context.run.settings, setup.method->tag, setup.normalisation, setup.options.size,
+                           setup.pool, slices, keep_best);
+}
+
+// A part that is there but cannot be taken stops the merge at once.
+void stop_on_unusable_part(part_state state, const std::string& path, const std::string& difference, int slice,
+                           int slices) {
+    if (state == part_state::cut_short) stop_without_pause(search_message::part_truncated, path.c_str(), slice, slices);
+    if (state == part_state::foreign)
+        stop_without_pause(search_message::part_foreign, path.c_str(), difference.c_str(), slice, slices);
+}
+
+// Missing parts stop the merge once all were looked at, naming every one.
+void stop_on_missing_parts(const std::string& again, int slices, const std::string& folder) {
+    if (again.empty()) return;
+    std::string listed = again;
+    for (char& c : listed)
+        if (c == ',') c = ' ';
+    stop_without_pause(search_message::parts_missing, listed.c_str(), slices, folder.c_str(), slices, again.c_str());
+}
+
 // The parts of a sliced search merged, or a stop that names every part to run again.
 std::vector<combination_result> merge_parts(const search_setup& setup, const combination_numbering& numbering,
                                             std::uint64_t count) {
     const int slices = setup.options.merge_parts;
-    const search_identity identity = identify_search(setup.context.run.settings, setup.method->tag,
-                                                     setup.normalisation, numbering.n, setup.pool, slices);
+    const search_identity identity = identity_of(setup, slices, 0);
     std::vector<combination_result> results;
     std::string again;
     for (int slice = 1; slice <= slices; ++slice) {
         const std::string path = part_path(setup, slice, slices);
         part_reading part = read_part(path, identity, slice, slices, slice_of(count, slice, slices), numbering,
                                       setup.context.run.parameters.parameter_count());
-        if (part.state == part_state::cut_short)
-            stop_without_pause(search_message::part_truncated, path.c_str(), slice, slices);
-        if (part.state == part_state::foreign)
-            stop_without_pause(search_message::part_foreign, path.c_str(), part.difference.c_str(), slice, slices);
+        stop_on_unusable_part(part.state, path, part.difference, slice, slices);
         if (part.state == part_state::missing) again += (again.empty() ? "" : ",") + std::to_string(slice);
         for (combination_result& result : part.results) results.push_back(std::move(result));
     }
-    if (!again.empty()) {
-        std::string listed = again;
-        for (char& c : listed)
-            if (c == ',') c = ' ';
-        stop_without_pause(search_message::parts_missing, listed.c_str(), slices, setup.folder.c_str(), slices,
-                           again.c_str());
-    }
+    stop_on_missing_parts(again, slices, setup.folder);
     console_write(printf_text("slouceno %d casti\n", slices));
     return results;
+}
+
+// What a search that keeps only its best combinations holds of those it
+// evaluated: the best and the summary of all.
+struct best_found {
+    best_combinations best;
+    search_summary summary;
+};
+
+best_found nothing_found(const search_setup& setup, int keep_best) {
+    return {{static_cast<std::size_t>(keep_best), {}}, empty_summary(setup.pool)};
+}
+
+best_found evaluate_best(const search_setup& setup, const combination_numbering& numbering, number_slice range,
+                         int keep_best, int workers) {
+    std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
+    best_found found = nothing_found(setup, keep_best);
+    std::mutex mutex;
+    search_progress progress(range.size(), setup.context.targets);
+    evaluate_each(setup.context, numbered(numbering, range), workers, progress,
+                  [&](std::size_t, combination_result&& result) {
+                      const std::lock_guard lock(mutex);
+                      add_to_summary(found.summary, result);
+                      offer(found.best, std::move(result));
+                  });
+    progress.finish();
+    return found;
+}
+
+// The parts of a sliced search that keeps its best merged one after another,
+// or a stop that names every part to run again.
+best_found merge_best_parts(const search_setup& setup, const combination_numbering& numbering, std::uint64_t count,
+                            int keep_best) {
+    const int slices = setup.options.merge_parts;
+    const search_identity identity = identity_of(setup, slices, keep_best);
+    best_found merged = nothing_found(setup, keep_best);
+    std::string again;
+    for (int slice = 1; slice <= slices; ++slice) {
+        const std::string path = part_path(setup, slice, slices);
+        std::string difference;
+        const part_state state =
+            read_best_part(path, identity, slice, slices, slice_of(count, slice, slices), numbering,
+                           setup.context.run.parameters.parameter_count(), merged.best, merged.summary, difference);
+        stop_on_unusable_part(state, path, difference, slice, slices);
+        if (state == part_state::missing) again += (again.empty() ? "" : ",") + std::to_string(slice);
+    }
+    stop_on_missing_parts(again, slices, setup.folder);
+    console_write(printf_text("slouceno %d casti\n", slices));
+    return merged;
+}
+
+// The final files of a search that keeps its best, the descriptors' weight
+// among them, and the ten best on the console.
+void finish_best(const search_setup& setup, best_found found, std::uint64_t count, int keep_best) {
+    std::vector<combination_result> kept = take_in_rank_order(found.best);
+    const std::vector<descriptor_weight> weights = descriptor_weights(found.summary, kept);
+    const run_evaluation evaluation = evaluation_of(setup, std::move(kept));
+    std::vector<std::size_t> order(evaluation.combinations.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const std::vector<std::size_t> best(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), best_list_length)));
+    const int size = setup.options.size;
+    const page_additions additions{count, descriptor_weight_section(weights, size, keep_best)};
+    std::vector<std::string> written =
+        write_search_files(setup.folder, "vsechny_" + std::to_string(size),
+                           "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
+                           evaluation, order, best, additions);
+    const std::string descriptors = setup.folder + "/deskriptory_" + std::to_string(size) + ".txt";
+    write_result_file_whole(descriptors, descriptor_weight_file_text(weights, keep_best));
+    written.push_back(descriptors);
+    console_write("\n" + best_combinations_table(evaluation, order, console_rows) + "\n");
+    print_written(written);
+}
+
+// --vsechny N that keeps the best M: whole, one slice, or the merge.
+void search_best(const search_setup& setup, const combination_numbering& numbering, std::uint64_t count,
+                 int keep_best, int workers) {
+    const search_options& options = setup.options;
+    if (options.merge_parts > 0) return finish_best(setup, merge_best_parts(setup, numbering, count, keep_best), count, keep_best);
+    if (options.slice == 0) return finish_best(setup, evaluate_best(setup, numbering, {1, count}, keep_best, workers), count, keep_best);
+
+    const number_slice range = slice_of(count, options.slice, options.slices);
+    const search_identity identity = identity_of(setup, options.slices, keep_best);
+    const std::string path = part_path(setup, options.slice, options.slices);
+    const int parameters = setup.context.run.parameters.parameter_count();
+    best_found existing = nothing_found(setup, keep_best);
+    std::string difference;
+    if (read_best_part(path, identity, options.slice, options.slices, range, numbering, parameters, existing.best,
+                       existing.summary, difference) == part_state::whole) {
+        console_write(printf_text("cast %d/%d je hotova: %s\n", options.slice, options.slices, path.c_str()));
+        return;
+    }
+    existing = {};
+    console_write(printf_text("cast %d/%d: kombinace %llu az %llu\n", options.slice, options.slices,
+                              static_cast<unsigned long long>(range.first), static_cast<unsigned long long>(range.last)));
+    best_found found = evaluate_best(setup, numbering, range, keep_best, workers);
+    const std::vector<combination_result> kept = take_in_rank_order(found.best);
+    write_result_file_whole(path, best_part_text(identity, options.slice, options.slices, range, kept, found.summary));
+    print_written({path});
+}
+
+int keep_best_of(const search_options& options, std::uint64_t count) {
+    if (options.keep_best > 0) return options.keep_best;
+    return count > every_combination_limit ? default_keep_best : 0;
 }
 
 void search_all(search_setup& setup, int workers) {
@@ -171,13 +298,19 @@ void search_all(search_setup& setup, int workers) {
                               "kombinaci, %d cilovych povodi\n",
                               setup.method->tag, options.size, pool_size, columns_text(setup.pool).c_str(),
                               static_cast<unsigned long long>(count), setup.context.targets));
+    if (const int keep_best = keep_best_of(options, count); keep_best > 0) {
+        console_write(options.keep_best > 0
+                          ? printf_text("ponechava se nejlepsich %d kombinaci\n", keep_best)
+                          : printf_text("vice nez %llu kombinaci: ponechava se nejlepsich %d (jiny pocet: --nejlepsich M)\n",
+                                        static_cast<unsigned long long>(every_combination_limit), keep_best));
+        return search_best(setup, numbering, count, keep_best, workers);
+    }
     if (options.merge_parts > 0) return finish_all(setup, merge_parts(setup, numbering, count));
     if (options.slice == 0) return finish_all(setup, evaluate_range(setup, numbering, {1, count}, workers));
 
     // One slice: nothing to do when its part is there, whole, of this search.
     const number_slice range = slice_of(count, options.slice, options.slices);
-    const search_identity identity = identify_search(setup.context.run.settings, setup.method->tag,
-                                                     setup.normalisation, options.size, setup.pool, options.slices);
+    const search_identity identity = identity_of(setup, options.slices, 0);
     const std::string path = part_path(setup, options.slice, options.slices);
     const int parameters = setup.context.run.parameters.parameter_count();
     if (read_part(path, identity, options.slice, options.slices, range, numbering, parameters).state == part_state::whole) {
@@ -214,14 +347,7 @@ void search_forward(search_setup& setup, int workers) {
             if (step.ranked.size() > 1) line += ";  druha nejlepsi: " + step_text(step.ranked[1]);
             console_write(line + "\n");
         });
-    switch (selection.end) {
-        case forward_end::no_improvement:
-            console_write("konec: zadne pridani skore nesnizi (nejlepsi pridani: " + step_text(selection.rejected.front()) +
-                          ")\n");
-            break;
-        case forward_end::max_size: console_write("konec: dosazeno --max\n"); break;
-        case forward_end::pool_used_up: console_write("konec: vybrany vsechny deskriptory\n"); break;
-    }
+    console_write("konec: " + forward_end_text(selection) + "\n");
 
     std::vector<combination_result> chosen;
     for (const forward_step& step : selection.steps) chosen.push_back(step.chosen);
@@ -229,14 +355,21 @@ void search_forward(search_setup& setup, int workers) {
     std::vector<combination_result> combinations = chosen;
     combinations.insert(combinations.end(), last.ranked.begin(), last.ranked.end());
     run_evaluation evaluation = evaluation_of(setup, std::move(combinations));
-    // The page and the table show the steps in order; the list for a detailed
-    // run takes the best sets of the last step's size.
+    // The table shows the steps in order; the list for a detailed run takes
+    // the best sets of the last step's size, under a name of its own beside
+    // the lists of --vsechny.
     std::vector<std::size_t> steps_order(chosen.size());
     for (std::size_t i = 0; i < chosen.size(); ++i) steps_order[i] = i;
     std::vector<std::size_t> best;
     for (std::size_t i = 0; i < std::min(last.ranked.size(), best_list_length); ++i) best.push_back(chosen.size() + i);
-    print_written(write_search_files(setup.folder, "postupne", "Hledani deskriptoru: postupny vyber", evaluation,
-                                     steps_order, best));
+    const std::string table = setup.folder + "/postupne.txt";
+    const std::string page = setup.folder + "/postupne.html";
+    const std::string list =
+        setup.folder + "/nejlepsi_kombinace_postupne_" + std::to_string(last.chosen.columns.size()) + ".txt";
+    write_result_file_whole(table, ranking_file_text(evaluation, steps_order));
+    write_result_file_whole(page, forward_page_html(selection, setup.method->tag, setup.pool, setup.context.targets));
+    write_result_file_whole(list, combination_list_text(evaluation.combinations, best));
+    print_written({table, page, list});
 }
 
 }  // namespace

@@ -1,28 +1,33 @@
 #include "hledani/search_files.h"
 
 #include "common/result_file.h"
-#include "evaluation/report_page.h"
 #include "evaluation/report_text.h"
+
+std::string combination_list_text(const std::vector<combination_result>& combinations,
+                                  const std::vector<std::size_t>& indices) {
+    std::string list;
+    for (const std::size_t index : indices) {
+        for (const int column : combinations[index].columns) list += std::to_string(column) + '\t';
+        list.back() = '\n';
+    }
+    return list;
+}
 
 std::vector<std::string> write_search_files(const std::string& folder, const std::string& name,
                                             const std::string& heading, const run_evaluation& evaluation,
                                             const std::vector<std::size_t>& order,
-                                            const std::vector<std::size_t>& best_of_size) {
+                                            const std::vector<std::size_t>& best_of_size,
+                                            const page_additions& additions) {
     const std::string table = folder + "/" + name + ".txt";
     const std::string page = folder + "/" + name + ".html";
     write_result_file_whole(table, ranking_file_text(evaluation, order));
-    write_result_file_whole(page, report_page_html(evaluation, order, heading, page_table_rows));
+    write_result_file_whole(page, report_page_html(evaluation, order, heading, page_table_rows, additions));
     std::vector<std::string> written{table, page};
     if (best_of_size.empty()) return written;
 
-    std::string list;
-    for (const std::size_t index : best_of_size) {
-        for (const int column : evaluation.combinations[index].columns) list += std::to_string(column) + '\t';
-        list.back() = '\n';
-    }
     const std::string best = folder + "/nejlepsi_kombinace_" +
                              std::to_string(evaluation.combinations[best_of_size.front()].columns.size()) + ".txt";
-    write_result_file_whole(best, list);
+    write_result_file_whole(best, combination_list_text(evaluation.combinations, best_of_size));
     written.push_back(best);
     return written;
 }

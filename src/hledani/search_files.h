@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "evaluation/combination_evaluation.h"
+#include "evaluation/report_page.h"
 
-// The result files of a search in output_data/hledani_<tag>/, each written
-// whole or not at all:
+// The result files of a search of all combinations in output_data/hledani_<tag>/,
+// each written whole or not at all:
 //   <name>.txt   the combinations in the given order, with the columns of the
 //                evaluation's output_data/vyhodnoceni_<tag>.txt;
-//   <name>.html  the evaluation's report page over them;
+//   <name>.html  the evaluation's report page over them, with the additions
+//                of a search that keeps only its best;
 //   nejlepsi_kombinace_<n>.txt  the given combinations (the 20 best of one
 //                size) in the format of settings/kombinace_deskriptoru.txt,
 //                ready for a detailed vyber_donoru run.
@@ -17,7 +19,13 @@
 std::vector<std::string> write_search_files(const std::string& folder, const std::string& name,
                                             const std::string& heading, const run_evaluation& evaluation,
                                             const std::vector<std::size_t>& order,
-                                            const std::vector<std::size_t>& best_of_size);
+                                            const std::vector<std::size_t>& best_of_size,
+                                            const page_additions& additions = {});
+
+// The combinations at these indices, one per line, their columns separated by
+// tabs: the format of settings/kombinace_deskriptoru.txt.
+std::string combination_list_text(const std::vector<combination_result>& combinations,
+                                  const std::vector<std::size_t>& indices);
 
 // How many combinations the list for a detailed run takes, and how many the
 // page's table shows (the text file holds them all).

@@ -26,7 +26,7 @@ void mix(std::uint64_t& hash, std::string_view bytes) {
 }  // namespace
 
 search_identity identify_search(const run_settings& settings, const char* method_tag, normalisation_code normalisation,
-                                int size, const std::vector<int>& pool, int slices) {
+                                int size, const std::vector<int>& pool, int slices, int keep_best) {
     search_identity identity;
     identity.lines.push_back("nastaveni: " + std::to_string(code_number(settings.metric)) + " " +
                              exact(settings.minkowski_p) + " " + std::to_string(code_number(settings.root_mode)) + " " +
@@ -41,6 +41,7 @@ search_identity identify_search(const run_settings& settings, const char* method
     for (const int column : pool) columns += " " + std::to_string(column);
     identity.lines.push_back(columns);
     identity.lines.push_back("casti: " + std::to_string(slices));
+    if (keep_best > 0) identity.lines.push_back("nejlepsich: " + std::to_string(keep_best));
     return identity;
 }
 

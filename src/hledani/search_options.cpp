@@ -25,6 +25,9 @@ const char search_usage_text[] =
     "                            (bez volby: ze vsech deskriptoru)\n"
     "  --cast I/K                s --vsechny: spocte jen I-tou z K casti kombinaci\n"
     "  --sloucit K               s --vsechny: slouci K hotovych casti do vysledku\n"
+    "  --nejlepsich M            s --vsechny: ponecha nejlepsich M kombinaci a zapise vahu\n"
+    "                            deskriptoru pres vsechny kombinace (bez volby: vsechny\n"
+    "                            kombinace do 1000000, nad tim nejlepsich 100000)\n"
     "  --metoda MD|CE            metoda proverovani (bez volby: ze settings/settings_clus.txt)\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
     "  -h, --help                vypise tuto napovedu\n"
@@ -57,6 +60,8 @@ void check_combination(const search_options& options, bool slice_given, bool max
     if (slice_given && options.mode != search_mode::all) stop_without_pause(search_message::needs_all, "--cast");
     if (options.merge_parts > 0 && options.mode != search_mode::all)
         stop_without_pause(search_message::needs_all, "--sloucit");
+    if (options.keep_best > 0 && options.mode != search_mode::all)
+        stop_without_pause(search_message::needs_all, "--nejlepsich");
     if (slice_given && options.merge_parts > 0) stop_without_pause(search_message::slice_and_merge);
     if (max_given && options.mode != search_mode::forward) stop_without_pause(search_message::max_needs_forward);
 }
@@ -87,9 +92,9 @@ std::vector<int> parse_column_list(const std::string& text) {
 
 search_options parse_search_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
-        {"--help", false, "-h"}, {"--version", false}, {"--vsechny", true}, {"--postupne", false},
-        {"--max", true},         {"--deskriptory", true}, {"--cast", true},  {"--sloucit", true},
-        {"--metoda", true},      {"--pracovni-slozka", true},
+        {"--help", false, "-h"}, {"--version", false},       {"--vsechny", true}, {"--postupne", false},
+        {"--max", true},         {"--deskriptory", true},    {"--cast", true},    {"--sloucit", true},
+        {"--metoda", true},      {"--pracovni-slozka", true}, {"--nejlepsich", true},
     };
     search_options options;
     bool all = false;
@@ -116,6 +121,8 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
             slice_given = true;
         } else if (option.is("--sloucit")) {
             options.merge_parts = positive(option);
+        } else if (option.is("--nejlepsich")) {
+            options.keep_best = positive(option);
         } else if (option.is("--metoda")) {
             options.method_tag = method_of_option(option.value).tag;
         } else {

@@ -14,6 +14,7 @@ struct search_options {
     int slice = 0;             // --cast I/K: I (0 without a slice)
     int slices = 0;            //             K
     int merge_parts = 0;       // --sloucit K (0: no merge)
+    int keep_best = 0;         // --nejlepsich M (0: not given)
     std::string method_tag;    // "MD" or "CE"; empty: the method of settings_clus.txt
     std::string working_folder = ".";
     bool help = false;

@@ -1,5 +1,6 @@
 #include "hledani/search_parts.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/input_file.h"
@@ -72,35 +73,101 @@ std::string part_text(const search_identity& identity, int slice, int slices, nu
     return text;
 }
 
+namespace {
+
+// The lines of a part, and whether its head is that of this search's slice:
+// a part of another search is foreign however whole.
+struct part_lines {
+    part_state state = part_state::missing;
+    std::string difference;
+    input_file file;
+    std::vector<std::string_view> lines;
+    std::size_t first = 0;  // the first line after the head
+};
+
+part_lines read_head(const std::string& path, const search_identity& identity, int slice, int slices,
+                     number_slice range) {
+    part_lines part;
+    part.file = read_input_file(path);
+    if (part.file.status == input_status::missing) return part;
+    for_each_line(part.file.text, [&](int, std::string_view line) { part.lines.push_back(line); });
+
+    std::vector<std::string> head{header_line(slice, slices)};
+    head.insert(head.end(), identity.lines.begin(), identity.lines.end());
+    head.push_back(range_line(range));
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        if (i >= part.lines.size()) {
+            part.state = part_state::cut_short;
+            return part;
+        }
+        if (part.lines[i] != head[i]) {
+            part.state = part_state::foreign;
+            part.difference = std::string(part.lines[i]);
+            return part;
+        }
+    }
+    part.state = part_state::whole;
+    part.first = head.size();
+    return part;
+}
+
+void append_tally(std::string& line, const score_tally& tally) {
+    line += '\t' + std::to_string(tally.combinations) + '\t' + std::to_string(tally.finite);
+    append_exact(line, tally.best);
+    append_exact(line, tally.highest_finite);
+    for (std::size_t bin = 0; bin < tally.bins.size(); ++bin)
+        if (tally.bins[bin] > 0) line += '\t' + std::to_string(bin) + ':' + std::to_string(tally.bins[bin]);
+}
+
+bool parse_tally(std::string_view rest, score_tally& tally) {
+    if (!next_field(rest, tally.combinations) || !next_field(rest, tally.finite) || !next_field(rest, tally.best) ||
+        !next_field(rest, tally.highest_finite))
+        return false;
+    while (!rest.empty()) {
+        const std::size_t tab = rest.find('\t');
+        const std::string_view field = rest.substr(0, tab);
+        rest.remove_prefix(tab == std::string_view::npos ? rest.size() : tab + 1);
+        const std::size_t colon = field.find(':');
+        std::string_view bin_text = field.substr(0, colon);
+        std::string_view count_text = colon == std::string_view::npos ? std::string_view() : field.substr(colon + 1);
+        int bin = 0;
+        std::uint32_t count = 0;
+        if (!next_field(bin_text, bin) || !next_field(count_text, count) || bin < 0 || bin >= histogram_bins)
+            return false;
+        tally.bins[static_cast<std::size_t>(bin)] += count;
+    }
+    return true;
+}
+
+// A summary line's tally added into a summary's tally (of an empty one when
+// this is the first part).
+bool add_tally_line(std::string_view rest, score_tally& into) {
+    score_tally tally;
+    tally.bins.assign(histogram_bins, 0);
+    if (!parse_tally(rest, tally)) return false;
+    merge_tally(into, tally);
+    return true;
+}
+
+bool starts_with(std::string_view& line, std::string_view word) {
+    if (!line.starts_with(word)) return false;
+    line.remove_prefix(word.size());
+    return true;
+}
+
+}  // namespace
+
 part_reading read_part(const std::string& path, const search_identity& identity, int slice, int slices,
                        number_slice range, const combination_numbering& numbering, int parameter_count) {
     part_reading reading;
-    const input_file file = read_input_file(path);
-    if (file.status == input_status::missing) return reading;
-    std::vector<std::string_view> lines;
-    for_each_line(file.text, [&](int, std::string_view line) { lines.push_back(line); });
-
-    // The identity first: a part of another search is foreign however whole.
-    reading.state = part_state::foreign;
-    const std::vector<std::string> expected_head = [&] {
-        std::vector<std::string> head{header_line(slice, slices)};
-        head.insert(head.end(), identity.lines.begin(), identity.lines.end());
-        head.push_back(range_line(range));
-        return head;
-    }();
-    for (std::size_t i = 0; i < expected_head.size(); ++i) {
-        if (i >= lines.size()) {
-            reading.state = part_state::cut_short;
-            return reading;
-        }
-        if (lines[i] != expected_head[i]) {
-            reading.difference = std::string(lines[i]);
-            return reading;
-        }
-    }
+    part_lines part = read_head(path, identity, slice, slices, range);
+    reading.state = part.state;
+    reading.difference = part.difference;
+    if (part.state != part_state::whole) return reading;
 
     reading.state = part_state::cut_short;
-    const std::size_t first = expected_head.size();
+    const std::vector<std::string_view>& lines = part.lines;
+    const std::size_t first = part.first;
     const std::size_t count = range.size();
     if (lines.size() != first + count + 1 || lines.back() != "konec " + std::to_string(count)) return reading;
     std::vector<int> positions = numbering.positions_of(range.first);
@@ -115,4 +182,61 @@ part_reading read_part(const std::string& path, const search_identity& identity,
     }
     reading.state = part_state::whole;
     return reading;
+}
+
+std::string best_part_text(const search_identity& identity, int slice, int slices, number_slice range,
+                           const std::vector<combination_result>& kept, const search_summary& summary) {
+    std::string text = header_line(slice, slices) + '\n';
+    for (const std::string& line : identity.lines) text += line + '\n';
+    text += range_line(range) + '\n';
+    for (const combination_result& result : kept) text += result_line(result) + '\n';
+    std::string line = "vse";
+    append_tally(line, summary.all);
+    text += line + '\n';
+    for (const descriptor_tally& descriptor : summary.descriptors) {
+        line = "deskriptor\t" + std::to_string(descriptor.column);
+        append_exact(line, descriptor.best_without);
+        append_tally(line, descriptor.with);
+        text += line + '\n';
+    }
+    text += "konec " + std::to_string(kept.size()) + '\n';
+    return text;
+}
+
+part_state read_best_part(const std::string& path, const search_identity& identity, int slice, int slices,
+                          number_slice range, const combination_numbering& numbering, int parameter_count,
+                          best_combinations& best, search_summary& summary, std::string& difference) {
+    part_lines part = read_head(path, identity, slice, slices, range);
+    difference = part.difference;
+    if (part.state != part_state::whole) return part.state;
+
+    const std::vector<std::string_view>& lines = part.lines;
+    const std::size_t kept = std::min<std::uint64_t>(range.size(), best.capacity);
+    const std::size_t descriptors = summary.descriptors.size();
+    const std::size_t summary_first = part.first + kept;
+    if (lines.size() != summary_first + 1 + descriptors + 1 || lines.back() != "konec " + std::to_string(kept))
+        return part_state::cut_short;
+    // The summary first: it says whether the part counted its whole slice.
+    search_summary read = empty_summary(numbering.pool);
+    std::string_view line = lines[summary_first];
+    if (!starts_with(line, "vse\t") || !add_tally_line(line, read.all) || read.all.combinations != range.size())
+        return part_state::cut_short;
+    for (std::size_t p = 0; p < descriptors; ++p) {
+        line = lines[summary_first + 1 + p];
+        int column = 0;
+        if (!starts_with(line, "deskriptor\t") || !next_field(line, column) ||
+            column != read.descriptors[p].column || !next_field(line, read.descriptors[p].best_without) ||
+            !add_tally_line(line, read.descriptors[p].with))
+            return part_state::cut_short;
+    }
+    for (std::size_t i = 0; i < kept; ++i) {
+        combination_result result;
+        if (!parse_result(lines[part.first + i], parameter_count, result) ||
+            static_cast<std::uint64_t>(result.number) < range.first || static_cast<std::uint64_t>(result.number) > range.last)
+            return part_state::cut_short;
+        result.columns = numbering.columns_of(numbering.positions_of(static_cast<std::uint64_t>(result.number)));
+        offer(best, std::move(result));
+    }
+    merge_summary(summary, read);
+    return part_state::whole;
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "evaluation/combination_evaluation.h"
+#include "hledani/best_combinations.h"
 #include "hledani/combination_numbering.h"
+#include "hledani/descriptor_summary.h"
 #include "hledani/search_identity.h"
 
 // A part of a sliced search: the results of slice I of K of the numbered
@@ -33,3 +35,25 @@ struct part_reading {
 // hold every combination of its slice.
 part_reading read_part(const std::string& path, const search_identity& identity, int slice, int slices,
                        number_slice range, const combination_numbering& numbering, int parameter_count);
+
+// A part of a search that keeps only its best M combinations (its identity
+// names M) holds, after the same head, the best of its slice, at most M, in
+// rank order, and the summary of every combination of the slice, exactly:
+//
+//   <the head as above>
+//   <one line per combination kept, best first>
+//   vse <combinations> <finite> <best> <highest finite> <bin>:<count> ...
+//   deskriptor <column> <best without> <the same as vse>   (each of the pool)
+//   konec <count kept>
+//
+// So a part's size is bounded by M and the pool, whatever the slice's size.
+std::string best_part_text(const search_identity& identity, int slice, int slices, number_slice range,
+                           const std::vector<combination_result>& kept, const search_summary& summary);
+
+// Reads such a part into the best combinations and the summary of a merge
+// (which they then hold beside those of the parts before it); for a foreign
+// part, difference gets the first identity line that differs. Only a whole
+// part is taken in full.
+part_state read_best_part(const std::string& path, const search_identity& identity, int slice, int slices,
+                          number_slice range, const combination_numbering& numbering, int parameter_count,
+                          best_combinations& best, search_summary& summary, std::string& difference);

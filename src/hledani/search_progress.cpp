@@ -1,7 +1,9 @@
 #include "hledani/search_progress.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "common/printf_text.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -12,8 +14,22 @@ double seconds_between(std::chrono::steady_clock::time_point from, std::chrono::
 
 }  // namespace
 
-search_progress::search_progress(std::uint64_t total)
+std::string progress_text(const progress_figures& figures) {
+    const double rate = figures.elapsed > 0.0 ? static_cast<double>(figures.done) / figures.elapsed : 0.0;
+    std::string text = printf_text("hotovo %llu z %llu kombinaci, %.1f kombinaci/s",
+                                   static_cast<unsigned long long>(figures.done),
+                                   static_cast<unsigned long long>(figures.total), rate);
+    if (figures.passes_done == 0 || figures.elapsed <= 0.0) return text;
+    const std::uint64_t passes_left = figures.passes_total - figures.passes_done;
+    const double left =
+        static_cast<double>(passes_left) / (static_cast<double>(figures.passes_done) / figures.elapsed);
+    if (passes_left > 0 && std::round(left) < 1.0) return text;
+    return text + printf_text(", zbyva %.0f s", left);
+}
+
+search_progress::search_progress(std::uint64_t total, int targets)
     : total_(total),
+      total_passes_(total * static_cast<std::uint64_t>(targets)),
       terminal_(standard_error_rewrites_lines()),
       start_(std::chrono::steady_clock::now()),
       last_print_(start_) {}
@@ -31,15 +47,13 @@ void search_progress::print(bool final) {
     const auto now = std::chrono::steady_clock::now();
     last_print_ = now;
     printed_ = true;
-    const std::uint64_t done = done_.load(std::memory_order_relaxed);
-    const double elapsed = seconds_between(start_, now);
-    const double rate = elapsed > 0.0 ? static_cast<double>(done) / elapsed : 0.0;
-    const double left = rate > 0.0 ? static_cast<double>(total_ - done) / rate : 0.0;
+    const progress_figures figures{done_.load(std::memory_order_relaxed), total_,
+                                   passes_.load(std::memory_order_relaxed), total_passes_,
+                                   seconds_between(start_, now)};
     // On a terminal the line starts over in place and clears what is left of
     // a longer earlier one.
     const char* const start = terminal_ ? "\r" : "";
     const char* const end = !terminal_ ? "\n" : final ? "\033[K\n" : "\033[K";
-    std::fprintf(stderr, "%shotovo %llu z %llu kombinaci, %.1f kombinaci/s, zbyva %.0f s%s", start,
-                 static_cast<unsigned long long>(done), static_cast<unsigned long long>(total_), rate, left, end);
+    std::fprintf(stderr, "%s%s%s", start, progress_text(figures).c_str(), end);
     std::fflush(stderr);
 }

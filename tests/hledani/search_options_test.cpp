@@ -27,6 +27,7 @@ TEST(SearchOptions, ModesAndTheirOptions) {
     EXPECT_EQ(forward.max_size, 3);
     EXPECT_EQ(forward.working_folder, "/tmp");
     EXPECT_TRUE(parse_search_options({"-h"}).help);
+    EXPECT_EQ(parse_search_options({"--vsechny", "4", "--nejlepsich", "500"}).keep_best, 500);
     // A list in any order and with repeats is the set of its columns.
     EXPECT_EQ(parse_column_list("9,3-4,3"), (std::vector<int>{3, 4, 9}));
 }
@@ -56,6 +57,9 @@ const refused_case refused_cases[] = {
      "volba --cast: '3' neni I/K s celymi cisly 1 <= I <= K (napoveda: hledani_deskriptoru --help)\n"},
     {"SliceAndMerge", {"--vsechny", "2", "--cast", "1/2", "--sloucit", "2"}, "volby --cast a --sloucit nelze spojit\n"},
     {"MergeWithoutAll", {"--postupne", "--sloucit", "2"}, "volba --sloucit patri k --vsechny N\n"},
+    {"BestWithoutAll", {"--postupne", "--nejlepsich", "10"}, "volba --nejlepsich patri k --vsechny N\n"},
+    {"BestZero", {"--vsechny", "2", "--nejlepsich", "0"},
+     "volba --nejlepsich: '0' neni cele cislo od 1 (napoveda: hledani_deskriptoru --help)\n"},
     {"EmptyPool", {"--vsechny", "2", "--deskriptory="},
      "volba --deskriptory: '' neni seznam sloupcu jako 1,2,5-9 (napoveda: hledani_deskriptoru --help)\n"},
     {"MalformedPool", {"--vsechny", "2", "--deskriptory", "1,,3"},

@@ -3,8 +3,11 @@
 # search in 4 parts via spustit_hledani.sh --cekat gives the single process's
 # result to the byte; so it does with one running task requeued; and with a
 # part deleted after the run, the merge names it and the command that reruns
-# it, and a resubmission reruns only that task and ends the same. Results are
-# checked in the files the jobs wrote, never by exit codes alone.
+# it, and a resubmission reruns only that task and ends the same; and a search
+# that keeps its best 5 (--nejlepsich) in 4 parts gives the single process's
+# files of the same search, whose ranking is the first 5 lines of the full
+# one. Results are checked in the files the jobs wrote, never by exit codes
+# alone.
 #
 #   search_test.sh REPOSITORY HLEDANI_DESKRIPTORU
 set -euo pipefail
@@ -27,9 +30,9 @@ new_folder() {
 new_folder single
 (cd "$work/single" && "$program" "${search[@]}" >/dev/null 2>&1) || fail "the single process search"
 same_as_single() {
-  local name
+  local name single=${2:-single}
   for name in "${results[@]}"; do
-    cmp -s "$work/single/output_data/hledani_MD/$name" "$work/$1/output_data/hledani_MD/$name" ||
+    cmp -s "$work/$single/output_data/hledani_MD/$name" "$work/$1/output_data/hledani_MD/$name" ||
       fail "$1: $name differs from the single process's"
   done
 }
@@ -89,4 +92,15 @@ same_as_single whole
 [ "$(logs_of whole | grep -c 'je hotova')" = 3 ] || fail "the finished parts were computed again"
 grep -q "^zapsano: output_data/hledani_MD/vsechny_3_cast_3_z_4.txt$" <<<"$(logs_of whole)" || fail "part 3 was not computed"
 [ "$(logs_of whole | grep -c '^pracovnich vlaken: 1$')" = 1 ] || fail "the task did not keep to the 1 CPU of its job"
+echo "== 4 parts keeping the best 5"
+new_folder single_best
+(cd "$work/single_best" && "$program" "${search[@]}" --nejlepsich 5 >/dev/null 2>&1) || fail "the single process search with --nejlepsich"
+head -6 "$work/single/output_data/hledani_MD/vsechny_3.txt" | cmp -s - "$work/single_best/output_data/hledani_MD/vsechny_3.txt" ||
+  fail "the best 5 are not the first 5 lines of the full ranking"
+new_folder best
+bash "$submit" --pracovni-slozka "$work/best" --casti 4 --cekat --program "$program" --cpus-per-task=1 -- "${search[@]}" \
+  --nejlepsich 5 >"$work/best.out" 2>&1 || { cat "$work/best.out"; fail "spustit_hledani.sh with --nejlepsich"; }
+results+=(deskriptory_3.txt)
+same_as_single best single_best
+grep -q '^nejlepsich: 5$' "$work/best/output_data/hledani_MD/vsechny_3_cast_1_z_4.txt" || fail "the parts do not keep the best 5"
 echo "all passed"
