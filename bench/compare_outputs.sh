@@ -13,7 +13,8 @@
 #
 # A BIN_DIR holds the four tools. Exit status 0 when everything is the same.
 # EVALUATION=no leaves the evaluation out, TRANSFER=no the transfer and
-# SEARCH=no the searches (to compare builds whose tool differs on purpose).
+# SEARCH=no the searches, SEARCH=vsechny the forward selection (to compare
+# builds whose tool differs on purpose).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 old=$(cd "$1" && pwd)
@@ -55,8 +56,10 @@ run_both() {
         "$bin/prenos_parametru" </dev/null >>console.txt 2>&1 || status=$?
         echo "status $status" >>console.txt
       fi
-      if [ "${SEARCH:-yes}" = yes ]; then
-        for search in "--vsechny 2" "--postupne --max 3"; do
+      if [ "${SEARCH:-yes}" != no ]; then
+        searches=("--vsechny 2" "--postupne --max 3")
+        [ "${SEARCH:-yes}" = vsechny ] && searches=("--vsechny 2")
+        for search in "${searches[@]}"; do
           status=0
           # shellcheck disable=SC2086
           "$bin/hledani_deskriptoru" $search </dev/null >>console.txt 2>/dev/null || status=$?
@@ -70,7 +73,7 @@ run_both() {
     rm -rf "$work/$name.old"
   else
     printf '%-28s DIFFERENT\n' "$name"
-    diff -rq "$work/$name.old" "$work/$name.new" | head -5
+    diff -rq "$work/$name.old" "$work/$name.new" | head -5 || true
     differences=$((differences + 1))
   fi
 }
