@@ -41,11 +41,17 @@ input_file read_input_file(const std::string& path) {
     return file;
 }
 
-std::string read_run_input(const input_path& input) {
-    input_file file = read_input_file(input.path);
+std::string read_run_input(const input_path& input, const std::string& working_folder) {
+    std::string text;
+    if (!read_optional_run_input(input, text, working_folder)) stop_run("%s", input.missing_message);
+    return text;
+}
+
+bool read_optional_run_input(const input_path& input, std::string& text, const std::string& working_folder) {
+    input_file file = read_input_file(folder_paths::path_in_folder(working_folder, input.path));
     switch (file.status) {
-        case input_status::read: return std::move(file.text);
-        case input_status::missing: stop_run("%s", input.missing_message);
+        case input_status::read: text = std::move(file.text); return true;
+        case input_status::missing: return false;
         case input_status::not_regular: stop_run(stop_message::input_not_regular, input.name);
         case input_status::unreadable: stop_run(stop_message::input_unreadable, input.name);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/catchment_table.h"
 #include "vocabulary/paths.h"
@@ -13,3 +15,12 @@ catchment_table load_catchment_table(const input_path& input);
 
 // One table from its text; file_name names the file in stop messages.
 catchment_table parse_catchment_table(std::string_view text, const char* file_name);
+
+// Where each row of a table came from, for messages about a row as a whole:
+// its line and its ID as the file writes it (the reader skips blank lines).
+// Meant for a text that parse_catchment_table has accepted.
+struct row_origin {
+    int line;
+    std::string id_text;
+};
+std::vector<row_origin> table_row_origins(std::string_view text);

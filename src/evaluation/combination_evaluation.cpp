@@ -23,19 +23,25 @@ struct reading_state {
     parameter_count_origin origin;
 };
 
-// The targets of the deviation file, each with donors unless its latest
-// donor count is 0.
-void read_outcomes(const deviation_rows& deviations, const donor_count_rows& donor_counts, target_outcomes& outcomes) {
+// The scored targets of the deviation file, each with donors unless its
+// latest donor count is 0.
+void read_outcomes(const deviation_rows& deviations, const donor_count_rows& donor_counts, const scored_targets& scored,
+                   const std::string& deviation_path, target_outcomes& outcomes) {
     outcomes.clear(deviations.parameter_count);
+    const auto c = static_cast<std::ptrdiff_t>(deviations.parameter_count);
     for (std::size_t row = 0; row < deviations.ids.size(); ++row) {
+        if (!scored.counts(deviations.ids[row], deviation_path)) continue;
         const int counted = donor_counts.index.find(deviations.ids[row]);
         outcomes.has_donors.push_back(counted >= 0 && donor_counts.counts[static_cast<std::size_t>(counted)] == 0 ? 0 : 1);
+        if (scored.every_target()) continue;
+        const auto first = deviations.values.begin() + static_cast<std::ptrdiff_t>(row) * c;
+        outcomes.deviations.insert(outcomes.deviations.end(), first, first + c);
     }
-    outcomes.deviations = deviations.values;
+    if (scored.every_target()) outcomes.deviations = deviations.values;
 }
 
-void evaluate_combination(const std::string& working_folder, const std::string& method_tag, reading_state& state,
-                          run_evaluation& evaluation, combination_result& result) {
+void evaluate_combination(const std::string& working_folder, const std::string& method_tag, const scored_targets& scored,
+                          reading_state& state, run_evaluation& evaluation, combination_result& result) {
     const std::string folder = folder_paths::combination_folder(result.number);
     if (!fs::is_directory(path_in_folder(working_folder, folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder.c_str());
@@ -55,7 +61,7 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
     if (donor_counts.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, donor_count_path.c_str());
     read_donor_count_text(donor_counts.text, donor_count_path, state.donor_counts);
 
-    read_outcomes(state.deviations, state.donor_counts, state.outcomes);
+    read_outcomes(state.deviations, state.donor_counts, scored, deviation_path, state.outcomes);
     combination_summary summary;
     summarise_combination(state.outcomes, state.values, summary);
     result.targets = summary.targets;
@@ -72,18 +78,19 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
 }  // namespace
 
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
-                            const std::vector<std::vector<int>>& combination_columns) {
+                            const std::vector<std::vector<int>>& combination_columns, const scored_targets& scored) {
     if (!fs::is_directory(path_in_folder(working_folder, folder_paths::output_folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder_paths::output_folder);
 
     run_evaluation evaluation;
     evaluation.method_tag = method_tag;
+    evaluation.rules = scored.rules;
     reading_state state;
     for (std::size_t i = 0; i < combination_columns.size(); ++i) {
         combination_result result;
         result.number = static_cast<int>(i) + 1;
         result.columns = combination_columns[i];
-        evaluate_combination(working_folder, method_tag, state, evaluation, result);
+        evaluate_combination(working_folder, method_tag, scored, state, evaluation, result);
         evaluation.combinations.push_back(std::move(result));
     }
 

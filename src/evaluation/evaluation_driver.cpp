@@ -47,7 +47,8 @@ int evaluate(const evaluation_options& options) {
     const std::vector<std::vector<int>> columns =
         parse_combination_labels(read_settings_file(folder, combinations_path), combinations_path);
 
-    const run_evaluation evaluation = evaluate_run(folder, method_tag, columns);
+    const scored_targets scored = read_scored_targets(folder);
+    const run_evaluation evaluation = evaluate_run(folder, method_tag, columns, scored);
     const std::vector<std::size_t> order = rank_order(evaluation.combinations);
 
     const std::string text_path = folder_paths::evaluation_table(method_tag);

@@ -38,4 +38,9 @@ inline constexpr char donor_line_fields[] =
     "soubor %s, radek %d: ocekavano ID povodi a pocet daru, nalezeno %d hodnot\n";
 inline constexpr char donor_count_invalid[] = "soubor %s, radek %d: pocet daru '%s' neni cele nezaporne cislo\n";
 
+// The donor rules: a target of the results that is no gauged catchment.
+inline constexpr char target_not_gauged[] =
+    "soubor %s: povodi %.0f neni v souboru parametry_modelu.txt (vysledky behu s jinymi tabulkami); pravidla darcu "
+    "pro nej nelze uplatnit\n";
+
 }  // namespace evaluation_message

@@ -80,6 +80,7 @@ void run_transfer(const transfer_options& options, int workers) {
     const method_row& method = screening_method(run.settings);
     const catchment_tables tables = take_catchment_tables();
     take_cross_check(tables);
+    run.rules = take_donor_rules(tables);
 
     const descriptor_settings descriptors = take_descriptor_settings();
     const std::vector<combination> combination_list =

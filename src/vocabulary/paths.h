@@ -21,6 +21,9 @@ extern const input_path combination_list;      // settings/kombinace_deskriptoru
 extern const input_path parameter_table;       // input_data/parametry_modelu.txt
 extern const input_path descriptor_table;      // input_data/nenorm_deskriptory_povodi.txt
 extern const input_path ungauged_descriptor_table;  // input_data/nenorm_deskriptory_nepozorovanych_povodi.txt
+// The donor rules, both optional: settings/settings_darci.txt and input_data/ucinnost_kalibrace.txt.
+extern const input_path donor_rule_settings;
+extern const input_path calibration_efficiency_table;
 
 inline constexpr char error_log_folder[] = "errors";
 inline constexpr char error_log[] = "errors/chybove_hlaseni.txt";
