@@ -68,6 +68,10 @@ std::string parameter_ranges_file(const std::string& folder, const std::string& 
     return folder + "/rozpeti_parametru_" + tag + ".txt";
 }
 
+std::string prediction_intervals_file(const std::string& folder, const std::string& tag) {
+    return folder + "/intervaly_parametru_" + tag + ".txt";
+}
+
 std::string search_folder(const std::string& tag) { return std::string(output_folder) + "/hledani_" + tag; }
 
 std::string path_in_folder(const std::string& working_folder, const std::string& relative) {

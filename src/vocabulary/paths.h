@@ -54,6 +54,7 @@ std::string evaluation_page(const std::string& tag);   // output_data/vyhodnocen
 std::string transfer_folder(const std::string& tag, int combination_number);  // output_data/prenos_<tag>_kombinace_<K>
 std::string transferred_parameters_file(const std::string& folder, const std::string& tag);
 std::string parameter_ranges_file(const std::string& folder, const std::string& tag);
+std::string prediction_intervals_file(const std::string& folder, const std::string& tag);
 
 // The descriptor search and its files.
 std::string search_folder(const std::string& tag);  // output_data/hledani_<tag>

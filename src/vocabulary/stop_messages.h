@@ -67,6 +67,8 @@ inline constexpr char method_without_screening[] =
 // The combination, by option or from the evaluation.
 inline constexpr char combination_option_invalid[] =
     "volba --kombinace: '%s' neni cele cislo od 1 (napoveda: prenos_parametru --help)\n";
+inline constexpr char interval_option_invalid[] =
+    "volba --interval: '%s' neni cislo vetsi nez 0 a mensi nez 1 (napoveda: prenos_parametru --help)\n";
 inline constexpr char combination_outside_list[] =
     "volba --kombinace %d: soubor kombinace_deskriptoru.txt obsahuje %d kombinaci\n";
 inline constexpr char evaluation_missing[] =
