@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,74 @@ TEST(DonorRules, TheEfficiencyTableAloneAppliesNoRule) {
     EXPECT_EQ(folder_contents(with_table.path("output_data")), folder_contents(plain.path("output_data")));
     // Without the rules 1's nearest catchment is 2, at 1.
     EXPECT_NE(result.console.find("\npocitam povodi: 1\nminimalni vzdalenost: 1.000000\n"), std::string::npos);
+}
+
+// The lines of an appended result file whose target is in `kept`.
+std::string lines_of_kept(const std::string& text, const std::set<std::string>& kept) {
+    std::string lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start + 1);
+        const std::string id = line.substr(0, line.find_first_of(".\t"));
+        if (kept.contains(id)) lines += line;
+    }
+    return lines;
+}
+
+// On the example with raw descriptors (normalisation 1, so no catchment's
+// values depend on the others), leaving every seventh catchment out of the
+// donors gives every other target the donors, parameters and deviations it
+// gets when those catchments are not in the tables at all: through the k-d
+// index (Euclidean) and through the scan of every row (Canberra, CE).
+TEST(DonorRules, AnIneligibleCatchmentIsAsIfItWereNotGaugedForTheOtherTargets) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* settings;
+        std::string tag;
+    } cases[] = {{"1 2.0 1 2.0 1 0.9 0.2 1 0\n", "MD"}, {"4 2.0 1 1.5 2 0.5 0.3 1 0\n", "CE"}};
+    for (const auto& [settings, tag] : cases) {
+        SCOPED_TRACE(settings);
+        const working_folder ruled;
+        const working_folder reduced;
+        for (const working_folder* folder : {&ruled, &reduced}) {
+            fs::copy(fs::path(VYBER_DONORU_SOURCE_DIR) / "examples/new_england", folder->root(),
+                     fs::copy_options::recursive);
+            folder->write("settings/settings_clus.txt", settings);
+            folder->write("settings/settings_deskriptory.txt", "4 1\n");
+        }
+        std::string efficiency;
+        std::set<std::string> kept;
+        std::string parameter_rows;
+        std::string descriptor_rows;
+        const std::string parameters = ruled.read("input_data/parametry_modelu.txt");
+        const std::string descriptors = ruled.read("input_data/nenorm_deskriptory_povodi.txt");
+        for (std::size_t start = 0, end, row = 0; (end = parameters.find('\n', start)) != std::string::npos;
+             start = end + 1, ++row) {
+            const std::string id = parameters.substr(start, parameters.find('\t', start) - start);
+            efficiency += id + (row % 7 == 3 ? "\t0.1\n" : "\t0.9\n");
+            if (row % 7 == 3) continue;
+            kept.insert(id);
+            parameter_rows += parameters.substr(start, end - start + 1);
+        }
+        for (std::size_t start = 0, end; (end = descriptors.find('\n', start)) != std::string::npos; start = end + 1)
+            if (kept.contains(descriptors.substr(start, descriptors.find('\t', start) - start)))
+                descriptor_rows += descriptors.substr(start, end - start + 1);
+        ruled.write(efficiency_path, efficiency);
+        ruled.write(settings_path, "0.5 -inf 0\n");
+        reduced.write("input_data/parametry_modelu.txt", parameter_rows);
+        reduced.write("input_data/nenorm_deskriptory_povodi.txt", descriptor_rows);
+        ASSERT_EQ(kept.size(), 102u);
+
+        ASSERT_EQ(run_tool(ruled).status, 0);
+        ASSERT_EQ(run_tool(reduced).status, 0);
+        for (int k = 1; k <= 5; ++k) {
+            const std::string out = "output_data/output_data_" + std::to_string(k) + "/";
+            for (const std::string file : {"odchylky_pro_vsechna_ungage_povodi_", "pocet_povodi_"})
+                EXPECT_EQ(lines_of_kept(ruled.read(out + file + tag + ".txt"), kept),
+                          reduced.read(out + file + tag + ".txt"))
+                    << out << file;
+            EXPECT_EQ(ruled.read(out + "distance_" + tag + "_1.txt"), reduced.read(out + "distance_" + tag + "_1.txt"));
+        }
+    }
 }
 
 TEST(DonorRules, FaultsOfTheRulesStopAfterTheCrossCheckBeforeAnyResult) {
