@@ -28,16 +28,17 @@ struct reading_state {
 void read_outcomes(const deviation_rows& deviations, const donor_count_rows& donor_counts, const scored_targets& scored,
                    const std::string& deviation_path, target_outcomes& outcomes) {
     outcomes.clear(deviations.parameter_count);
+    const bool every_target = scored.every_target();
     const auto c = static_cast<std::ptrdiff_t>(deviations.parameter_count);
     for (std::size_t row = 0; row < deviations.ids.size(); ++row) {
-        if (!scored.counts(deviations.ids[row], deviation_path)) continue;
+        if (!every_target && !scored.counts(deviations.ids[row], deviation_path)) continue;
         const int counted = donor_counts.index.find(deviations.ids[row]);
         outcomes.has_donors.push_back(counted >= 0 && donor_counts.counts[static_cast<std::size_t>(counted)] == 0 ? 0 : 1);
-        if (scored.every_target()) continue;
+        if (every_target) continue;
         const auto first = deviations.values.begin() + static_cast<std::ptrdiff_t>(row) * c;
         outcomes.deviations.insert(outcomes.deviations.end(), first, first + c);
     }
-    if (scored.every_target()) outcomes.deviations = deviations.values;
+    if (every_target) outcomes.deviations = deviations.values;
 }
 
 void evaluate_combination(const std::string& working_folder, const std::string& method_tag, const scored_targets& scored,
