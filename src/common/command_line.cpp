@@ -79,10 +79,12 @@ std::vector<given_option> parse_command_line(const std::vector<std::string>& arg
             if (attached) stop_without_pause(unexpected_value, name.c_str(), program);
         } else if (attached) {
             option.value = *attached;
-        } else {
-            if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--"))
-                stop_without_pause(missing_value, name.c_str(), program);
+            option.has_value = true;
+        } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
             option.value = arguments[++i];
+            option.has_value = true;
+        } else if (!definition->value_optional) {
+            stop_without_pause(missing_value, name.c_str(), program);
         }
         given.push_back(std::move(option));
     }

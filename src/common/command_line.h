@@ -6,19 +6,23 @@
 
 // The command line of the tools that take options. An option with a value is
 // given as "--name value" or "--name=value"; the value may not begin with "--".
-// A switch takes no value. Options come in any order and a later repetition
-// replaces an earlier one (the tool applies them in order). Every fault stops
-// the tool without the pause, naming its help: an unknown option, a value
-// missing or given to a switch, an argument that is no option.
+// A switch takes no value. An option whose value is optional takes the next
+// argument as its value unless that begins with "--" (or there is none).
+// Options come in any order and a later repetition replaces an earlier one
+// (the tool applies them in order). Every fault stops the tool without the
+// pause, naming its help: an unknown option, a value missing or given to a
+// switch, an argument that is no option.
 struct option_definition {
     const char* name;             // "--metoda"
     bool takes_value = false;
     const char* alias = nullptr;  // a short form, "-h"
+    bool value_optional = false;  // with takes_value: the option may come without it
 };
 
 struct given_option {
     const option_definition* definition = nullptr;
     std::string value;
+    bool has_value = false;
 
     bool is(const char* name) const;
 };

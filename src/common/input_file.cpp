@@ -18,20 +18,28 @@ namespace {
 // its path (the fixed "file settings_clus.txt not found"): the path within
 // the working folder and the folder; or, in a folder without settings/, that
 // this is no working folder and what one holds.
-std::string missing_input_hint(const input_path& input) {
+std::string missing_input_hint(const input_path& input, const std::string& working_folder) {
     if (std::string_view(input.missing_message).find(input.path) != std::string_view::npos) return {};
-    if (!is_folder(folder_paths::settings_folder))
-        return printf_text(stop_hint::not_a_working_folder, current_folder().c_str());
-    return printf_text(stop_hint::input_missing, input.path, current_folder().c_str());
+    const std::string folder = working_folder == "." ? current_folder() : working_folder;
+    if (!is_folder(folder_paths::path_in_folder(working_folder, folder_paths::settings_folder)))
+        return printf_text(stop_hint::not_a_working_folder, folder.c_str());
+    return printf_text(stop_hint::input_missing, input.path, folder.c_str());
 }
 
 }  // namespace
 
-std::string read_run_input(const input_path& input) {
-    input_file file = read_input_file(input.path);
+std::string read_run_input(const input_path& input, const std::string& working_folder) {
+    std::string text;
+    if (!read_optional_run_input(input, text, working_folder))
+        stop_run_with_hint(missing_input_hint(input, working_folder), "%s", input.missing_message);
+    return text;
+}
+
+bool read_optional_run_input(const input_path& input, std::string& text, const std::string& working_folder) {
+    input_file file = read_input_file(folder_paths::path_in_folder(working_folder, input.path));
     switch (file.status) {
-        case input_status::read: return std::move(file.text);
-        case input_status::missing: stop_run_with_hint(missing_input_hint(input), "%s", input.missing_message);
+        case input_status::read: text = std::move(file.text); return true;
+        case input_status::missing: return false;
         case input_status::not_regular: stop_run(stop_message::input_not_regular, input.name);
         case input_status::unreadable: stop_run(stop_message::input_unreadable, input.name);
     }

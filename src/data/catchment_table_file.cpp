@@ -147,3 +147,14 @@ std::optional<catchment_table> try_parse_catchment_table(std::string_view text) 
 catchment_table load_catchment_table(const input_path& input) {
     return parse_catchment_table(read_run_input(input), input.name);
 }
+
+std::vector<row_origin> table_row_origins(std::string_view text) {
+    std::vector<row_origin> origins;
+    std::vector<std::string_view> fields;
+    for_each_line(text, [&](int line_number, std::string_view line) {
+        if (is_blank_line(line)) return;
+        split_fields(line, fields);
+        origins.push_back({line_number, quoted_value(fields.front())});
+    });
+    return origins;
+}

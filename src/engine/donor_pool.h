@@ -4,6 +4,7 @@
 
 #include "common/catchment_table.h"
 #include "common/run_settings.h"
+#include "data/donor_rules.h"
 #include "donors/andrews_curves.h"
 #include "donors/euclidean_index.h"
 #include "transfer/weighted_parameters.h"
@@ -13,12 +14,18 @@ struct run_context {
     run_settings settings;
     parameter_lookup parameters;  // the calibrated parameters of the gauged catchments
     andrews_basis basis;
+    donor_rules rules;            // per row of the gauged descriptor table
 };
 
 // The gauged catchments a target takes its donors from, in the columns of one
 // combination: their rows (ID and the combination's normalised values, in
 // table order) and, for the Euclidean metric, an index of the rows. Made once
 // per combination and shared, read only, by all its targets.
+//
+// Only the catchments the donor rules allow as donors are rows of the pool:
+// the others are left out of the distances altogether, so the smallest
+// distance and the candidates are those among the allowed ones. Such a
+// catchment can still be a leave-one-out target, from outside the pool.
 //
 // A consumer that passes every row as a target (a search over many
 // combinations) has the raw Andrews curve of every row computed here once,
@@ -29,10 +36,25 @@ struct donor_pool {
     euclidean_index index;
     std::vector<double> curves;  // curve_stride values per row, or none
     std::vector<curve_extremes> extremes;
+    // When the rules leave rows out: the whole combination table, and per row
+    // of it its row in the pool or -1. Otherwise both empty: the pool is the
+    // whole table.
+    catchment_table whole_table;
+    std::vector<int> pool_rows;
 
     bool has_curves() const { return !curves.empty(); }
     const double* curve(int row) const { return curves.data() + static_cast<std::size_t>(row) * curve_stride; }
+
+    int table_row_count() const { return pool_rows.empty() ? rows.rows : whole_table.rows; }
+    // Row r of the combination table as a leave-one-out target: its values,
+    // and its row in the pool (-1 for a catchment that is no donor).
+    const double* table_row(int r) const {
+        return pool_rows.empty() ? rows.row(r).data() : whole_table.row(r).data();
+    }
+    int pool_row_of(int r) const { return pool_rows.empty() ? r : pool_rows[static_cast<std::size_t>(r)]; }
 };
 
+// The combination table's rows are those of the gauged descriptor table, to
+// which run.rules refer.
 enum class pool_curves { per_target, computed_once };
 donor_pool make_donor_pool(const run_context& run, catchment_table combination_table, pool_curves curves);

@@ -1,7 +1,8 @@
 #include "engine/target_pass.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "donors/donor_cap.h"
 
 void compute_target(const run_context& run, const donor_pool& pool, const target_request& target,
                     target_workspace& workspace, target_result& result) {
@@ -57,13 +58,22 @@ void compute_target(const run_context& run, const donor_pool& pool, const target
     for (int j = 0; j < result.candidate_count(); ++j)
         if (is_donor(method, result.candidates[static_cast<std::size_t>(j)].score, limit)) result.donors.push_back(j);
 
+    // The catchments the parameters come from, as positions among the
+    // candidates: the donors, or every candidate for want of them, cut to
+    // the nearest max_darcu.
+    const int max_donors = run.rules.settings.max_donors;
+    const std::vector<int>* used = &result.donors;
+    keep_nearest(result.donors, result.candidates, max_donors);
     if (!result.donors.empty()) {
         result.source = parameter_source::donors;
-        for (const int j : result.donors) result.transfer_records.push_back(result.candidates[static_cast<std::size_t>(j)]);
     } else if (target.fallback_to_candidates && !result.candidates.empty()) {
         result.source = parameter_source::candidates;
-        result.transfer_records = result.candidates;
+        workspace.fallback.resize(result.candidates.size());
+        for (std::size_t j = 0; j < workspace.fallback.size(); ++j) workspace.fallback[j] = static_cast<int>(j);
+        keep_nearest(workspace.fallback, result.candidates, max_donors);
+        used = &workspace.fallback;
     }
+    for (const int j : *used) result.transfer_records.push_back(result.candidates[static_cast<std::size_t>(j)]);
     weighted_mean(run.parameters, result.transfer_records, result.parameters);
     if (target.deviations)
         parameter_deviations(result.parameters, run.parameters.row(result.id).subspan(1), result.deviations);
@@ -72,10 +82,7 @@ void compute_target(const run_context& run, const donor_pool& pool, const target
         // The target's curve, then those of the catchments its parameters came from.
         const double* scaled_target = table.curve(0);
         result.curves.insert(result.curves.end(), scaled_target, scaled_target + curve_points);
-        for (int j = 0; j < result.candidate_count(); ++j) {
-            const bool used = result.source == parameter_source::candidates ||
-                              std::find(result.donors.begin(), result.donors.end(), j) != result.donors.end();
-            if (!used) continue;
+        for (const int j : *used) {
             const double* curve = table.curve(j + 1);
             result.curves.insert(result.curves.end(), curve, curve + curve_points);
         }

@@ -30,10 +30,13 @@ struct target_result {
     // Every candidate in pool order: ID, distance and, once screened, score.
     std::vector<screening_record> candidates;
     bool screened = false;  // false when the method is none: nothing below is set
-    std::vector<int> donors;  // positions among the candidates, in order
+    // Positions among the candidates, in order, of the donors the target
+    // keeps: those that pass the screening, cut to the nearest max_darcu.
+    std::vector<int> donors;
     parameter_source source = parameter_source::none;
     // The records the parameters were transferred from (the donors, or the
-    // candidates when falling back), a distance of 0 given as 1e-12.
+    // candidates when falling back, cut like the donors), a distance of 0
+    // given as 1e-12.
     std::vector<screening_record> transfer_records;
     std::vector<double> parameters;  // per parameter; NaN without donors
     std::vector<double> deviations;  // per parameter, when asked for
@@ -53,6 +56,7 @@ struct target_workspace {
     std::vector<curve_extremes> extremes;
     andrews_table scaled;
     std::vector<double> candidate_ids;
+    std::vector<int> fallback;  // the candidates a target without donors takes instead
     target_result result;  // for a consumer that takes one result at a time
 };
 

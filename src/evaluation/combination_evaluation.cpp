@@ -21,17 +21,27 @@ struct reading_state {
     target_outcomes outcomes;
     std::vector<double> values;
     parameter_count_origin origin;
+    std::vector<double> scored_ids;  // the IDs of the outcomes
 };
 
-// The targets of the deviation file, each with donors unless its latest
-// donor count is 0.
-void read_outcomes(const deviation_rows& deviations, const donor_count_rows& donor_counts, target_outcomes& outcomes) {
+// The scored targets of the deviation file (their IDs into `ids`), each with
+// donors unless its latest donor count is 0.
+void read_outcomes(const deviation_rows& deviations, const donor_count_rows& donor_counts, const scored_targets& scored,
+                   const std::string& deviation_path, std::vector<double>& ids, target_outcomes& outcomes) {
     outcomes.clear(deviations.parameter_count);
+    ids.clear();
+    const bool every_target = scored.every_target();
+    const auto c = static_cast<std::ptrdiff_t>(deviations.parameter_count);
     for (std::size_t row = 0; row < deviations.ids.size(); ++row) {
+        if (!every_target && !scored.counts(deviations.ids[row], deviation_path)) continue;
+        ids.push_back(deviations.ids[row]);
         const int counted = donor_counts.index.find(deviations.ids[row]);
         outcomes.has_donors.push_back(counted >= 0 && donor_counts.counts[static_cast<std::size_t>(counted)] == 0 ? 0 : 1);
+        if (every_target) continue;
+        const auto first = deviations.values.begin() + static_cast<std::ptrdiff_t>(row) * c;
+        outcomes.deviations.insert(outcomes.deviations.end(), first, first + c);
     }
-    outcomes.deviations = deviations.values;
+    if (every_target) outcomes.deviations = deviations.values;
 }
 
 void rescale(const deviation_rescaling& rescaling, const std::vector<double>& ids, const std::string& deviation_path,
@@ -53,7 +63,7 @@ void rescale(const deviation_rescaling& rescaling, const std::vector<double>& id
 // Reads the combination's two files into the state's outcomes; false when its
 // folder holds neither (no target, or another method).
 bool read_combination(const std::string& working_folder, const std::string& method_tag, int number,
-                      const deviation_rescaling* rescaling, reading_state& state) {
+                      const scored_targets& scored, const deviation_rescaling* rescaling, reading_state& state) {
     const std::string folder = folder_paths::combination_folder(number);
     if (!is_folder(path_in_folder(working_folder, folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder.c_str());
@@ -73,15 +83,15 @@ bool read_combination(const std::string& working_folder, const std::string& meth
     if (donor_counts.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, donor_count_path.c_str());
     read_donor_count_text(donor_counts.text, donor_count_path, state.donor_counts);
 
-    read_outcomes(state.deviations, state.donor_counts, state.outcomes);
-    if (rescaling != nullptr) rescale(*rescaling, state.deviations.ids, deviation_path, state.outcomes);
+    read_outcomes(state.deviations, state.donor_counts, scored, deviation_path, state.scored_ids, state.outcomes);
+    if (rescaling != nullptr) rescale(*rescaling, state.scored_ids, deviation_path, state.outcomes);
     return true;
 }
 
 void evaluate_combination(const std::string& working_folder, const std::string& method_tag,
-                          const deviation_rescaling* rescaling, reading_state& state, run_evaluation& evaluation,
-                          combination_result& result) {
-    if (!read_combination(working_folder, method_tag, result.number, rescaling, state)) return;
+                          const scored_targets& scored, const deviation_rescaling* rescaling, reading_state& state,
+                          run_evaluation& evaluation, combination_result& result) {
+    if (!read_combination(working_folder, method_tag, result.number, scored, rescaling, state)) return;
     combination_summary summary;
     summarise_combination(state.outcomes, state.values, summary);
     result.targets = summary.targets;
@@ -98,7 +108,7 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
 }  // namespace
 
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
-                            const std::vector<std::vector<int>>& combination_columns,
+                            const std::vector<std::vector<int>>& combination_columns, const scored_targets& scored,
                             const deviation_rescaling* rescaling) {
     if (!is_folder(path_in_folder(working_folder, folder_paths::output_folder)))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder_paths::output_folder);
@@ -110,12 +120,13 @@ run_evaluation evaluate_run(const std::string& working_folder, const std::string
         combination_result result;
         result.number = static_cast<int>(i) + 1;
         result.columns = combination_columns[i];
-        evaluate_combination(working_folder, method_tag, rescaling, state, evaluation, result);
+        evaluate_combination(working_folder, method_tag, scored, rescaling, state, evaluation, result);
         evaluation.combinations.push_back(std::move(result));
     }
 
     // Combinations without targets get empty summaries of the same width.
     evaluation.parameter_count = state.origin.count;
+    evaluation.rules = scored.rules;
     target_outcomes none;
     none.clear(evaluation.parameter_count);
     combination_summary empty;
@@ -130,11 +141,12 @@ run_evaluation evaluate_run(const std::string& working_folder, const std::string
 }
 
 combination_targets read_combination_targets(const std::string& working_folder, const std::string& method_tag,
-                                             int number, const deviation_rescaling* rescaling) {
+                                             int number, const scored_targets& scored,
+                                             const deviation_rescaling* rescaling) {
     reading_state state;
     combination_targets targets;
-    if (!read_combination(working_folder, method_tag, number, rescaling, state)) return targets;
-    targets.ids = std::move(state.deviations.ids);
+    if (!read_combination(working_folder, method_tag, number, scored, rescaling, state)) return targets;
+    targets.ids = std::move(state.scored_ids);
     targets.outcomes = std::move(state.outcomes);
     return targets;
 }

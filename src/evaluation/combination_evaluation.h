@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/scored_targets.h"
 #include "scoring/bootstrap.h"
 #include "scoring/combination_score.h"
 #include "scoring/parameter_spread.h"
@@ -15,7 +16,7 @@
 struct combination_result {
     int number = 0;             // position in the combination list, from 1
     std::vector<int> columns;   // its descriptor columns
-    int targets = 0;            // distinct target IDs in its deviation file
+    int targets = 0;            // distinct target IDs in its deviation file that the scores count
     int without_donors = 0;     // of them, those whose latest donor count is 0
     double share_with_donors = 0.0;  // of the targets; NaN without targets
     double score = 0.0;         // see scoring/combination_score.h; NaN without targets
@@ -55,6 +56,7 @@ struct run_evaluation {
     // table was at hand), and whether the page warns about them.
     std::vector<parameter_spread> spreads;
     bool warnings_on_page = false;
+    donor_rules rules;  // the rules the targets were scored under
 };
 
 // With --odchylka rozpeti: the deviations of the files taken to percent of
@@ -66,11 +68,12 @@ struct deviation_rescaling {
 };
 
 // Reads the deviation and donor-count files of every combination from the
-// output folders under working_folder and summarises them. A combination whose
-// folder holds neither file has 0 targets; a missing folder, one of the two
-// files without the other, or a malformed line throws evaluation_error.
+// output folders under working_folder and summarises them over the scored
+// targets. A combination whose folder holds neither file has 0 targets; a
+// missing folder, one of the two files without the other, or a malformed line
+// throws evaluation_error.
 run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
-                            const std::vector<std::vector<int>>& combination_columns,
+                            const std::vector<std::vector<int>>& combination_columns, const scored_targets& scored,
                             const deviation_rescaling* rescaling = nullptr);
 
 // One combination's targets as its files give them, in the order in which
@@ -80,4 +83,5 @@ struct combination_targets {
     target_outcomes outcomes;
 };
 combination_targets read_combination_targets(const std::string& working_folder, const std::string& method_tag,
-                                             int number, const deviation_rescaling* rescaling);
+                                             int number, const scored_targets& scored,
+                                             const deviation_rescaling* rescaling);

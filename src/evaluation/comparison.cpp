@@ -16,25 +16,6 @@ std::string deviation_path_of(const run_evaluation& evaluation, int number) {
     return folder_paths::deviation_file(folder_paths::combination_folder(number), evaluation.method_tag);
 }
 
-// Leaves out the targets that count in no score (donor rules).
-void keep_scored(const comparison_inputs& inputs, const std::string& path, combination_targets& targets) {
-    if (inputs.gauged->scored.empty()) return;
-    target_outcomes& outcomes = targets.outcomes;
-    const std::size_t c = static_cast<std::size_t>(outcomes.parameter_count);
-    std::size_t kept = 0;
-    for (std::size_t t = 0; t < targets.ids.size(); ++t) {
-        if (!inputs.gauged->is_scored(parameter_row_of(*inputs.calibrated, targets.ids[t], path))) continue;
-        targets.ids[kept] = targets.ids[t];
-        outcomes.has_donors[kept] = outcomes.has_donors[t];
-        std::copy_n(outcomes.deviations.begin() + static_cast<std::ptrdiff_t>(t * c), c,
-                    outcomes.deviations.begin() + static_cast<std::ptrdiff_t>(kept * c));
-        ++kept;
-    }
-    targets.ids.resize(kept);
-    outcomes.has_donors.resize(kept);
-    outcomes.deviations.resize(kept * c);
-}
-
 scheme_result scheme_of(std::string name, const target_outcomes& outcomes, std::span<const double> resample_scores) {
     scheme_result scheme;
     scheme.name = std::move(name);
@@ -53,8 +34,8 @@ void compare_schemes(const std::string& working_folder, const comparison_inputs&
     std::vector<combination_targets> best(compared);
     for (std::size_t rank = 0; rank < compared; ++rank) {
         const int number = evaluation.combinations[order[rank]].number;
-        best[rank] = read_combination_targets(working_folder, evaluation.method_tag, number, inputs.rescaling);
-        keep_scored(inputs, deviation_path_of(evaluation, number), best[rank]);
+        best[rank] = read_combination_targets(working_folder, evaluation.method_tag, number, *inputs.scored,
+                                              inputs.rescaling);
     }
 
     // The baselines over the targets of rank 1, the table's rows of them.

@@ -13,6 +13,7 @@ inline constexpr std::size_t compared_combinations = 20;
 struct comparison_inputs {
     const gauged_catchments* gauged = nullptr;
     const parameter_lookup* calibrated = nullptr;    // over gauged->parameters
+    const scored_targets* scored = nullptr;          // the targets the scores count
     const deviation_rescaling* rescaling = nullptr;  // with --odchylka rozpeti
     int resamples = default_resamples;
     bool spatial_proximity = false;                  // the coordinates are given

@@ -86,7 +86,13 @@ int evaluate(const evaluation_options& options, int workers) {
     const std::vector<std::vector<int>> columns =
         parse_combination_labels(read_settings_file(folder, combinations_path), combinations_path);
 
-    const std::optional<gauged_catchments> gauged = gauged_tables_of(options);
+    const scored_targets scored = read_scored_targets(folder);
+    std::optional<gauged_catchments> gauged = gauged_tables_of(options);
+    if (gauged && scored.rules.in_use) {
+        // The rules are per row of the parameter table, as the gauged tables are.
+        gauged->eligible = scored.rules.eligible;
+        gauged->scored = scored.rules.scored;
+    }
     const std::vector<parameter_spread> spreads = spreads_with_warnings(gauged);
     std::optional<parameter_lookup> calibrated;
     if (gauged && (options.comparison || options.deviations == deviation_kind::spread))
@@ -94,14 +100,15 @@ int evaluate(const evaluation_options& options, int workers) {
     std::optional<deviation_rescaling> rescaling;
     if (options.deviations == deviation_kind::spread) rescaling = deviation_rescaling{*calibrated, spreads};
 
-    run_evaluation evaluation = evaluate_run(folder, method_tag, columns, rescaling ? &*rescaling : nullptr);
+    run_evaluation evaluation = evaluate_run(folder, method_tag, columns, scored, rescaling ? &*rescaling : nullptr);
     evaluation.deviations = options.deviations;
     evaluation.spreads = spreads;
-    evaluation.warnings_on_page = options.comparison_options_given;
+    evaluation.warnings_on_page = options.comparison_options_given || scored.rules.in_use;
     const std::vector<std::size_t> order = rank_order(evaluation.combinations);
     if (options.comparison) {
         comparison_inputs inputs;
         inputs.gauged = &*gauged;
+        inputs.scored = &scored;
         inputs.calibrated = &*calibrated;
         inputs.rescaling = rescaling ? &*rescaling : nullptr;
         inputs.resamples = options.resamples;

@@ -42,5 +42,9 @@ inline constexpr char donor_count_invalid[] = "soubor %s, radek %d: pocet daru '
 inline constexpr char catchment_missing[] = "soubor %s: chybi povodi %s (je v souboru %s)\n";
 inline constexpr char parameter_count_of_table[] =
     "soubor %s: %d parametru, ve vysledcich behu %d (soubor %s); tabulka se od behu vyber_donoru zmenila\n";
+// The donor rules: a target of the results that is no gauged catchment.
+inline constexpr char target_not_gauged[] =
+    "soubor %s: povodi %.0f neni v souboru parametry_modelu.txt (vysledky behu s jinymi tabulkami); pravidla darcu "
+    "pro nej nelze uplatnit\n";
 
 }  // namespace evaluation_message

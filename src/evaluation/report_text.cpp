@@ -7,6 +7,7 @@
 #include "common/printf_text.h"
 #include "data/descriptor_combinations.h"
 #include "evaluation/parameter_label.h"
+#include "report/console_lines.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ std::string console_report(const run_evaluation& evaluation, const std::vector<s
     std::string text = "vyhodnoceni kombinaci deskriptoru, metoda " + evaluation.method_tag + "\n";
     text += printf_text("kombinaci: %zu, parametru modelu: %d\n", evaluation.combinations.size(),
                         evaluation.parameter_count);
+    text += donor_rules_lines(evaluation.rules);
     if (evaluation.deviation_lines_passed_over > 0 || evaluation.donor_lines_passed_over > 0)
         text += printf_text(
             "opakovana ID povodi (vice behu v teze slozce): plati posledni radek, preskoceno %lld starsich radku "

@@ -10,6 +10,7 @@
 #include "engine/target_pass.h"
 #include "prenos/chosen_combination.h"
 #include "prenos/fresh_folder.h"
+#include "prenos/leave_one_out_errors.h"
 #include "prenos/transfer_options.h"
 #include "prenos/transfer_texts.h"
 #include "prenos/transfer_writer.h"
@@ -68,11 +69,14 @@ combination_rows rows_on_gauged_scale(const catchment_table& gauged, const catch
 }
 
 void write_tables(const std::vector<transferred_catchment>& catchments, int parameter_count, const std::string& folder,
-                  const std::string& tag) {
+                  const std::string& tag, bool intervals) {
     write_result_file(folder_paths::transferred_parameters_file(folder, tag),
                       transferred_parameters_text(catchments, parameter_count), write_mode::replace);
     write_result_file(folder_paths::parameter_ranges_file(folder, tag),
                       parameter_ranges_text(catchments, parameter_count), write_mode::replace);
+    if (intervals)
+        write_result_file(folder_paths::prediction_intervals_file(folder, tag),
+                          prediction_intervals_text(catchments, parameter_count), write_mode::replace);
 }
 
 void run_transfer(const transfer_options& options, int workers) {
@@ -81,6 +85,7 @@ void run_transfer(const transfer_options& options, int workers) {
     const method_row& method = screening_method(run.settings);
     const catchment_tables tables = take_catchment_tables();
     take_cross_check(tables);
+    run.rules = take_donor_rules(tables);
 
     const descriptor_settings descriptors = take_descriptor_settings();
     const std::vector<combination> combination_list =
@@ -93,12 +98,21 @@ void run_transfer(const transfer_options& options, int workers) {
     combination_rows rows =
         rows_on_gauged_scale(tables.descriptor_table, ungauged_table, chosen.columns, descriptors.normalisation);
     run.basis = make_andrews_basis(descriptors.combination_size);
-    const donor_pool pool = make_donor_pool(run, std::move(rows.gauged), pool_curves::per_target);
+    // The intervals' leave-one-out pass takes every gauged catchment as a
+    // target: their curves are then computed once, for both passes.
+    const bool intervals_asked = options.interval_level > 0.0;
+    const donor_pool pool = make_donor_pool(run, std::move(rows.gauged),
+                                            intervals_asked ? pool_curves::computed_once : pool_curves::per_target);
     const std::string folder = make_fresh_results_folder(folder_paths::transfer_folder(method.tag, chosen.number));
-    const std::vector<transferred_catchment> catchments =
+    std::vector<transferred_catchment> catchments =
         transfer_catchments(run, pool, rows.ungauged, options.fallback_to_candidates, folder, workers);
-    write_tables(catchments, run.parameters.parameter_count(), folder, method.tag);
-    console_write(transfer_summary(catchments, folder, method.tag));
+    prediction_intervals intervals;
+    if (intervals_asked) {
+        intervals = leave_one_out_intervals(run, pool, options.fallback_to_candidates, options.interval_level, workers);
+        for (transferred_catchment& catchment : catchments) set_prediction_intervals(intervals, catchment);
+    }
+    write_tables(catchments, run.parameters.parameter_count(), folder, method.tag, intervals_asked);
+    console_write(transfer_summary(catchments, folder, method.tag, intervals_asked ? &intervals : nullptr));
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ const char transfer_usage_text[] =
     "                            output_data/vyhodnoceni_<metoda>.txt)\n"
     "  --nahradni-darci          povodi bez darcu dostane vazeny prumer parametru\n"
     "                            vsech svych kandidatu (bez volby: nan)\n"
+    "  --interval [P]            zapise i intervaly predpovedi parametru s pravdepodobnosti\n"
+    "                            P (bez hodnoty 0.9) z chyb prenosu na pozorovanych\n"
+    "                            povodich metodou leave-one-out\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
     "  -h, --help                vypise tuto napovedu\n"
     "  --version                 vypise verzi\n";
@@ -36,11 +39,21 @@ int combination_number_of(const std::string& value) {
     return number;
 }
 
+// 0 < P < 1; without a value, 0.9.
+double interval_level_of(const given_option& option) {
+    if (!option.has_value) return 0.9;
+    double level = 0.0;
+    if (!parse_real(option.value, level) || !(level > 0.0 && level < 1.0))
+        stop_without_pause(stop_message::transfer::interval_option_invalid, quoted_value(option.value).c_str());
+    return level;
+}
+
 }  // namespace
 
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
-        {"--help", false, "-h"}, {"--version", false}, {"--kombinace", true}, {"--nahradni-darci", false}, {"--pracovni-slozka", true}};
+        {"--help", false, "-h"},   {"--version", false}, {"--kombinace", true}, {"--nahradni-darci", false},
+        {"--interval", true, nullptr, true}, {"--pracovni-slozka", true}};
     transfer_options options;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
@@ -51,6 +64,8 @@ transfer_options parse_transfer_options(const std::vector<std::string>& argument
             options.combination_number = combination_number_of(option.value);
         } else if (option.is("--nahradni-darci")) {
             options.fallback_to_candidates = true;
+        } else if (option.is("--interval")) {
+            options.interval_level = interval_level_of(option);
         } else {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);

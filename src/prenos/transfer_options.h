@@ -8,14 +8,15 @@ struct transfer_options {
     int combination_number = 0;           // --kombinace K, from 1; 0: the best ranked one of the evaluation
     std::string working_folder = ".";     // --pracovni-slozka
     bool fallback_to_candidates = false;  // --nahradni-darci
+    double interval_level = 0.0;          // --interval [P]: 0 < P < 1 (0.9 without a value); 0: no intervals
     bool help = false;
     bool version = false;
 };
 
 // Options come as "--name value" or "--name=value"; a later repetition
 // replaces an earlier one. Stops (without the pause) for an unknown option, a
-// missing or unexpected value, a stray argument, or a combination number that
-// is not a whole number from 1; whether the list has that many combinations is
+// missing or unexpected value, a stray argument, a combination number that
+// is not a whole number from 1, or an interval level not within (0, 1); whether the list has that many combinations is
 // known only once the list is read.
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments);
 

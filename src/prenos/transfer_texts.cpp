@@ -87,8 +87,34 @@ std::string parameter_ranges_text(const std::vector<transferred_catchment>& catc
     return text;
 }
 
+std::string prediction_intervals_text(const std::vector<transferred_catchment>& catchments, int parameter_count) {
+    std::string text = "ID";
+    for (int p = 1; p <= parameter_count; ++p) text += '\t' + parameter_name(p) + "_dolni\t" + parameter_name(p) + "_horni";
+    text += '\n';
+    for (const transferred_catchment& catchment : catchments)
+        text += table_line(catchment.id, "", {&catchment.interval_lower, &catchment.interval_upper});
+    return text;
+}
+
+namespace {
+
+// The errors behind the intervals: their count and scale per parameter.
+std::string interval_errors_line(const prediction_intervals& intervals) {
+    std::string line = printf_text("interval %g z chyb leave-one-out pozorovanych povodi (pocet chyb, meritko):",
+                                   intervals.level);
+    for (std::size_t h = 0; h < intervals.parameters.size(); ++h) {
+        const parameter_interval& interval = intervals.parameters[h];
+        line += (h == 0 ? " " : ", ") + parameter_name(static_cast<int>(h) + 1) + ' ' +
+                std::to_string(interval.error_count) +
+                (interval.scale == error_scale::logarithmic ? " log" : " lin");
+    }
+    return line + '\n';
+}
+
+}  // namespace
+
 std::string transfer_summary(const std::vector<transferred_catchment>& catchments, const std::string& folder,
-                             const std::string& method_tag) {
+                             const std::string& method_tag, const prediction_intervals* intervals) {
     const auto count = static_cast<int>(catchments.size());
     const auto counted = [&](auto which) {
         return static_cast<int>(std::count_if(catchments.begin(), catchments.end(), which));
@@ -99,8 +125,10 @@ std::string transfer_summary(const std::vector<transferred_catchment>& catchment
     const std::string id = "<id>";
     std::string text = printf_text("\npovodi bez daru: %d z %d\npovodi bez parametru: %d z %d\n", without_donors, count,
                                    without_parameters, count);
+    if (intervals != nullptr) text += interval_errors_line(*intervals);
     text += "zapsano: " + folder_paths::transferred_parameters_file(folder, method_tag) + '\n';
     text += "zapsano: " + folder_paths::parameter_ranges_file(folder, method_tag) + '\n';
+    if (intervals != nullptr) text += "zapsano: " + folder_paths::prediction_intervals_file(folder, method_tag) + '\n';
     text += printf_text("zapsano: %d souboru povodi ve slozce %s (%s, %s, %s)\n", 3 * count, folder.c_str(),
                         file_name(folder_paths::distance_file(folder, method_tag, id)).c_str(),
                         file_name(folder_paths::curve_data_file(folder, method_tag, id)).c_str(),

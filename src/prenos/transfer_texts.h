@@ -33,7 +33,12 @@ std::string catchment_line(const target_result& result);
 std::string transferred_parameters_text(const std::vector<transferred_catchment>& catchments, int parameter_count);
 std::string parameter_ranges_text(const std::vector<transferred_catchment>& catchments, int parameter_count);
 
+// With --interval, the third table: header ID, then "<name>_dolni
+// <name>_horni" per parameter; per catchment the bounds of its intervals.
+std::string prediction_intervals_text(const std::vector<transferred_catchment>& catchments, int parameter_count);
+
 // The closing lines: the catchments without donors and without parameters,
+// with --interval (intervals not null) the errors the intervals came from,
 // then the files written into the folder.
 std::string transfer_summary(const std::vector<transferred_catchment>& catchments, const std::string& folder,
-                             const std::string& method_tag);
+                             const std::string& method_tag, const prediction_intervals* intervals);

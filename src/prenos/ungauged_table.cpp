@@ -16,30 +16,12 @@ namespace {
 
 const char* const file_name = folder_paths::ungauged_descriptor_table.name;
 
-// Where each row of a table came from: its line and its ID as the file
-// writes it (the reader skipped the blank lines).
-struct row_origin {
-    int line;
-    std::string id_text;
-};
-
-std::vector<row_origin> row_origins(std::string_view text) {
-    std::vector<row_origin> origins;
-    std::vector<std::string_view> fields;
-    for_each_line(text, [&](int line_number, std::string_view line) {
-        if (is_blank_line(line)) return;
-        split_fields(line, fields);
-        origins.push_back({line_number, quoted_value(fields.front())});
-    });
-    return origins;
-}
-
 }  // namespace
 
 catchment_table parse_ungauged_table(std::string_view text, int gauged_descriptor_count,
                                      const parameter_lookup& gauged) {
     catchment_table table = parse_catchment_table(text, file_name);
-    const std::vector<row_origin> origins = row_origins(text);
+    const std::vector<row_origin> origins = table_row_origins(text);
     if (table.value_count() != gauged_descriptor_count)
         stop_without_pause(stop_message::transfer::descriptor_count, file_name, origins.front().line,
                            gauged_descriptor_count, table.value_count());

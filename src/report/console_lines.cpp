@@ -56,6 +56,17 @@ std::string error_log_line(const catchment_fault& fault) {
     return "";
 }
 
+std::string donor_rules_lines(const donor_rules& rules) {
+    if (!rules.in_use) return "";
+    const donor_rule_settings& settings = rules.settings;
+    return printf_text(
+        "pravidla darcu (settings_darci.txt): min_ucinnost_darce %g, min_ucinnost_cile %g, max_darcu %d\n"
+        "ucinnost kalibrace: %d z %d povodi pod min_ucinnost_darce (nikdy darci), %d pod min_ucinnost_cile "
+        "(mimo skore)\n",
+        settings.min_donor_efficiency, settings.min_target_efficiency, settings.max_donors, rules.ineligible_count(),
+        static_cast<int>(rules.efficiency.size()), rules.unscored_count());
+}
+
 std::string descriptor_settings_line(const descriptor_settings& settings) {
     return printf_text("testovane n-tice deskriptoru, kde n=%d\n", settings.combination_size);
 }

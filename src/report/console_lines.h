@@ -6,6 +6,7 @@
 #include "common/run_settings.h"
 #include "data/cross_check.h"
 #include "data/descriptor_combinations.h"
+#include "data/donor_rules.h"
 
 // The console lines of the stages of a run, formed from what the stages
 // return; the tools' drivers print them in the order of a run.
@@ -21,6 +22,10 @@ std::string descriptor_table_report(const catchment_table& descriptor_table);
 std::string row_count_line(row_count_order order);
 // A line of the error log.
 std::string error_log_line(const catchment_fault& fault);
+
+// The donor rules and how many gauged catchments they leave out as donors and
+// as scored targets, in every tool that reads them; "" when no rule applies.
+std::string donor_rules_lines(const donor_rules& rules);
 
 // "testovane n-tice deskriptoru, kde n=<n>"
 std::string descriptor_settings_line(const descriptor_settings& settings);

@@ -32,7 +32,7 @@ void run_combination(const run_context& run, const catchment_table& normalised_t
     const donor_pool pool = make_donor_pool(run, std::move(combination_table), pool_curves::per_target);
     const int targets = number_of_targets(run.settings, normalised_table.rows);
     run_targets_in_order(targets, workers, [&](int target, target_workspace& workspace) {
-        const target_request request{pool.rows.row(target).data(), target, true, true, false};
+        const target_request request{pool.table_row(target), pool.pool_row_of(target), true, true, false};
         compute_target(run, pool, request, workspace, workspace.result);
         return leave_one_out_output(run, folder, workspace.result);
     });
@@ -43,6 +43,7 @@ void run_stages(int workers) {
     run.settings = take_run_settings();
     const catchment_tables tables = take_catchment_tables();
     take_cross_check(tables);
+    run.rules = take_donor_rules(tables);
     check_target_count(run.settings, tables.descriptor_table.rows);
 
     const descriptor_settings descriptors = take_descriptor_settings();

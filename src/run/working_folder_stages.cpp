@@ -37,6 +37,12 @@ void take_cross_check(const catchment_tables& tables) {
     error_log_gate(check.faults.empty());
 }
 
+donor_rules take_donor_rules(const catchment_tables& tables) {
+    donor_rules rules = read_donor_rules(tables.parameter_table, tables.descriptor_table);
+    console_write(donor_rules_lines(rules));
+    return rules;
+}
+
 descriptor_settings take_descriptor_settings() {
     const descriptor_settings settings = read_descriptor_settings();
     console_write(descriptor_settings_line(settings));

@@ -5,6 +5,7 @@
 #include "common/catchment_table.h"
 #include "common/run_settings.h"
 #include "data/descriptor_combinations.h"
+#include "data/donor_rules.h"
 
 // The stages with which every tool takes in its working folder, in the order
 // of a run, each printing its console lines (through console_write) and
@@ -26,6 +27,11 @@ catchment_tables take_catchment_tables();
 
 // The cross-check of the two tables: its line, the error log, then the gate.
 void take_cross_check(const catchment_tables& tables);
+
+// The donor rules (settings/settings_darci.txt and the efficiency table, both
+// optional), read and checked after the cross-check, then their lines; per
+// row of the descriptor table, whose rows the engine takes.
+donor_rules take_donor_rules(const catchment_tables& tables);
 
 // settings/settings_deskriptory.txt: read, its line, then checked.
 descriptor_settings take_descriptor_settings();

@@ -16,6 +16,10 @@ const input_path descriptor_table = {"input_data/nenorm_deskriptory_povodi.txt",
 const input_path ungauged_descriptor_table = {"input_data/nenorm_deskriptory_nepozorovanych_povodi.txt",
                                               "nenorm_deskriptory_nepozorovanych_povodi.txt",
                                               stop_message::ungauged_descriptors_not_found};
+const input_path donor_rule_settings = {"settings/settings_darci.txt", "settings_darci.txt",
+                                        stop_message::donor_rule_settings_not_found};
+const input_path calibration_efficiency_table = {"input_data/ucinnost_kalibrace.txt", "ucinnost_kalibrace.txt",
+                                                 stop_message::efficiency_table_not_found};
 
 std::string combination_folder(int combination_number) {
     return std::string(output_folder) + "/output_data_" + std::to_string(combination_number);
@@ -63,6 +67,10 @@ std::string transferred_parameters_file(const std::string& folder, const std::st
 }
 std::string parameter_ranges_file(const std::string& folder, const std::string& tag) {
     return folder + "/rozpeti_parametru_" + tag + ".txt";
+}
+
+std::string prediction_intervals_file(const std::string& folder, const std::string& tag) {
+    return folder + "/intervaly_parametru_" + tag + ".txt";
 }
 
 std::string search_folder(const std::string& tag) { return std::string(output_folder) + "/hledani_" + tag; }

@@ -21,6 +21,9 @@ extern const input_path combination_list;      // settings/kombinace_deskriptoru
 extern const input_path parameter_table;       // input_data/parametry_modelu.txt
 extern const input_path descriptor_table;      // input_data/nenorm_deskriptory_povodi.txt
 extern const input_path ungauged_descriptor_table;  // input_data/nenorm_deskriptory_nepozorovanych_povodi.txt
+// The donor rules, both optional: settings/settings_darci.txt and input_data/ucinnost_kalibrace.txt.
+extern const input_path donor_rule_settings;
+extern const input_path calibration_efficiency_table;
 
 inline constexpr char settings_folder[] = "settings";
 inline constexpr char error_log_folder[] = "errors";
@@ -53,6 +56,7 @@ std::string evaluation_comparison(const std::string& tag);  // output_data/vyhod
 std::string transfer_folder(const std::string& tag, int combination_number);  // output_data/prenos_<tag>_kombinace_<K>
 std::string transferred_parameters_file(const std::string& folder, const std::string& tag);
 std::string parameter_ranges_file(const std::string& folder, const std::string& tag);
+std::string prediction_intervals_file(const std::string& folder, const std::string& tag);
 
 // The descriptor search and its files.
 std::string search_folder(const std::string& tag);  // output_data/hledani_<tag>

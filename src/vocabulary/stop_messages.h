@@ -36,6 +36,25 @@ inline constexpr char table_field_count_commas[] = " (hodnoty se oddeluji tabula
 inline constexpr char table_not_a_number[] = "soubor %s, radek %d: '%s' neni cislo\n";
 inline constexpr char table_id_not_whole[] = "soubor %s, radek %d: ID povodi '%s' neni cele cislo\n";
 
+// The donor rules: settings/settings_darci.txt (three values: min_ucinnost_darce,
+// min_ucinnost_cile, max_darcu) and input_data/ucinnost_kalibrace.txt, the
+// calibration efficiency of every gauged catchment. The settings file is
+// optional, so its own "missing" message is never shown; the table is needed
+// once the settings file is there.
+inline constexpr char donor_rule_settings_not_found[] = "soubor settings_darci.txt nenalezen\n";
+inline constexpr char donor_rule_missing[] = "soubor settings_darci.txt: chybi hodnota c. %d (%s)\n";
+inline constexpr char donor_rule_threshold_invalid[] =
+    "soubor settings_darci.txt, radek %d: hodnota c. %d (%s) '%s' neni platna mez ucinnosti "
+    "(realne cislo, -inf = bez meze)\n";
+inline constexpr char donor_rule_cap_invalid[] =
+    "soubor settings_darci.txt, radek %d: hodnota c. 3 (max_darcu) '%s' neni cele cislo od 0 (0 = bez omezeni)\n";
+inline constexpr char efficiency_table_not_found[] =
+    "soubor ucinnost_kalibrace.txt nenalezen: pravidla darcu (settings_darci.txt) potrebuji ucinnost kalibrace "
+    "kazdeho pozorovaneho povodi\n";
+inline constexpr char efficiency_id_repeated[] = "soubor ucinnost_kalibrace.txt, radek %d: povodi %s je v souboru uz na radku %d\n";
+inline constexpr char efficiency_id_missing[] =
+    "soubor ucinnost_kalibrace.txt: chybi povodi %.0f (je v souboru parametry_modelu.txt)\n";
+
 // The ungauged catchments of a transfer.
 inline constexpr char ungauged_descriptors_not_found[] =
     "soubor input_data/nenorm_deskriptory_nepozorovanych_povodi.txt nenalezen: do nej patri nenormovane deskriptory "
@@ -59,6 +78,8 @@ inline constexpr char method_without_screening[] =
 // The combination, by option or from the evaluation.
 inline constexpr char combination_option_invalid[] =
     "volba --kombinace: '%s' neni cele cislo od 1 (napoveda: prenos_parametru --help)\n";
+inline constexpr char interval_option_invalid[] =
+    "volba --interval: '%s' neni cislo vetsi nez 0 a mensi nez 1 (napoveda: prenos_parametru --help)\n";
 inline constexpr char combination_outside_list[] =
     "volba --kombinace %d: soubor kombinace_deskriptoru.txt obsahuje %d kombinaci\n";
 inline constexpr char evaluation_missing[] =

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,21 +152,37 @@ TEST_P(PrenosEndToEnd, HeldOutCatchmentGetsWhatLeaveOneOutGivesIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, PrenosEndToEnd, testing::Values("1", "66", "5672", "5745"));
 
 // With one worker (taskset -c 0) the transfer of the example prints and
-// writes what it does with every processor.
+// writes what it does with every processor, with its intervals too; and
+// the intervals' leave-one-out pass, whose pool holds every curve, leaves the
+// transfer's own files as they are without it.
 TEST(PrenosWorkers, OneWorkerWritesWhatManyWrite) {
-    const working_folder one;
-    const working_folder many;
-    for (const working_folder* folder : {&one, &many})
-        fs::copy(fs::path(VYBER_DONORU_SOURCE_DIR) / "examples/new_england", folder->root(),
-                 fs::copy_options::recursive);
-    const program_run sequential =
-        run_program("/usr/bin/taskset", one.root(), {"-c", "0", PRENOS_PARAMETRU_EXE, "--kombinace", "4"});
-    const program_run parallel = transfer_fixture::run_transfer_tool(many.root(), {"--kombinace", "4"});
-    ASSERT_EQ(sequential.status, 0) << sequential.err;
-    EXPECT_EQ(parallel.status, 0);
-    EXPECT_EQ(parallel.out, sequential.out);
-    EXPECT_EQ(folder_contents(many.path("output_data")), folder_contents(one.path("output_data")));
-    EXPECT_EQ(folder_contents(many.path("output_data")).size(), 2u + 3u * 10u);
+    std::map<std::string, std::string> plain_files;
+    for (const bool intervals : {false, true}) {
+        SCOPED_TRACE(intervals ? "--interval" : "without --interval");
+        std::vector<std::string> arguments{"--kombinace", "4"};
+        if (intervals) arguments.push_back("--interval");
+        const working_folder one;
+        const working_folder many;
+        for (const working_folder* folder : {&one, &many})
+            fs::copy(fs::path(VYBER_DONORU_SOURCE_DIR) / "examples/new_england", folder->root(),
+                     fs::copy_options::recursive);
+        std::vector<std::string> pinned{"-c", "0", PRENOS_PARAMETRU_EXE};
+        pinned.insert(pinned.end(), arguments.begin(), arguments.end());
+        const program_run sequential = run_program("/usr/bin/taskset", one.root(), pinned);
+        const program_run parallel = transfer_fixture::run_transfer_tool(many.root(), arguments);
+        ASSERT_EQ(sequential.status, 0) << sequential.err;
+        EXPECT_EQ(parallel.status, 0);
+        EXPECT_EQ(parallel.out, sequential.out);
+        std::map<std::string, std::string> files = folder_contents(many.path("output_data"));
+        EXPECT_EQ(files, folder_contents(one.path("output_data")));
+        EXPECT_EQ(files.size(), (intervals ? 3u : 2u) + 3u * 10u);
+        if (!intervals) {
+            plain_files = files;
+            continue;
+        }
+        EXPECT_EQ(files.erase("prenos_MD_kombinace_4/intervaly_parametru_MD.txt"), 1u);
+        EXPECT_EQ(files, plain_files);
+    }
 }
 
 }  // namespace

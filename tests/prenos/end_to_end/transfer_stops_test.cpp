@@ -59,6 +59,12 @@ const stop_case stop_cases[] = {
     {"CombinationZero", keep, {"--kombinace", "0"}, "volba --kombinace: '0' neni cele cislo od 1" + hint, ""},
     {"CombinationNotWhole", keep, {"--kombinace=1.5"}, "volba --kombinace: '1.5' neni cele cislo od 1" + hint, ""},
     {"SwitchWithValue", keep, {"--nahradni-darci=ano"}, "volba --nahradni-darci nema hodnotu" + hint, ""},
+    {"IntervalOne", keep, {"--kombinace", "2", "--interval", "1"},
+     "volba --interval: '1' neni cislo vetsi nez 0 a mensi nez 1" + hint, ""},
+    {"IntervalWithComma", keep, {"--interval=0,9"}, "volba --interval: '0,9' neni cislo vetsi nez 0 a mensi nez 1" + hint, ""},
+    // The next argument is the interval's value unless it begins with "--".
+    {"IntervalNegative", keep, {"--interval", "-0.5"},
+     "volba --interval: '-0.5' neni cislo vetsi nez 0 a mensi nez 1" + hint, ""},
     {"StrayArgument", keep, {"2"}, "nadbytecny argument '2'" + hint, ""},
     {"WorkingFolderMissing",
      keep,

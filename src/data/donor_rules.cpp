@@ -1,0 +1,111 @@
+#include "data/donor_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "common/input_file.h"
+#include "common/number_parse.h"
+#include "common/run_stop.h"
+#include "data/catchment_table_file.h"
+#include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
+
+namespace {
+
+constexpr const char* setting_names[] = {"min_ucinnost_darce", "min_ucinnost_cile", "max_darcu"};
+
+// The line of a token within the text it was split from, from 1.
+int line_of(std::string_view text, std::string_view token) {
+    const auto offset = static_cast<std::size_t>(token.data() - text.data());
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+std::string_view token_at(const std::vector<std::string_view>& tokens, int position) {
+    if (static_cast<std::size_t>(position) > tokens.size())
+        stop_run(stop_message::donor_rule_missing, position, setting_names[position - 1]);
+    return tokens[static_cast<std::size_t>(position) - 1];
+}
+
+double threshold_at(std::string_view text, const std::vector<std::string_view>& tokens, int position) {
+    const std::string_view token = token_at(tokens, position);
+    double value = 0.0;
+    if (!parse_real(token, value) || std::isnan(value))
+        stop_run(stop_message::donor_rule_threshold_invalid, line_of(text, token), position, setting_names[position - 1],
+                 quoted_value(token).c_str());
+    return value;
+}
+
+}  // namespace
+
+donor_rule_settings parse_donor_rule_settings(std::string_view text) {
+    const std::vector<std::string_view> tokens = split_tokens(text);
+    donor_rule_settings settings;
+    settings.min_donor_efficiency = threshold_at(text, tokens, 1);
+    settings.min_target_efficiency = threshold_at(text, tokens, 2);
+    const std::string_view cap = token_at(tokens, 3);
+    if (!parse_int(cap, settings.max_donors) || settings.max_donors < 0)
+        stop_run(stop_message::donor_rule_cap_invalid, line_of(text, cap), quoted_value(cap).c_str());
+    return settings;
+}
+
+int donor_rules::ineligible_count() const { return static_cast<int>(std::count(eligible.begin(), eligible.end(), char{0})); }
+int donor_rules::unscored_count() const { return static_cast<int>(std::count(scored.begin(), scored.end(), char{0})); }
+
+std::vector<double> efficiency_of_rows(std::string_view text, const catchment_table& parameter_table,
+                                       const catchment_table& rows) {
+    const char* const file_name = folder_paths::calibration_efficiency_table.name;
+    const catchment_table table = parse_catchment_table(text, file_name);
+    const std::vector<row_origin> origins = table_row_origins(text);
+    if (table.value_count() != 1)
+        stop_run(stop_message::table_field_count, file_name, origins.front().line, 2, "", table.width, "");
+
+    std::unordered_map<double, int> row_of_id;
+    for (int r = 0; r < table.rows; ++r) {
+        const auto [earlier, first] = row_of_id.emplace(table.id(r), r);
+        if (!first) {
+            const row_origin& origin = origins[static_cast<std::size_t>(r)];
+            stop_run(stop_message::efficiency_id_repeated, origin.line, origin.id_text.c_str(),
+                     origins[static_cast<std::size_t>(earlier->second)].line);
+        }
+    }
+    for (int r = 0; r < parameter_table.rows; ++r)
+        if (!row_of_id.contains(parameter_table.id(r))) stop_run(stop_message::efficiency_id_missing, parameter_table.id(r));
+
+    std::vector<double> efficiency(static_cast<std::size_t>(rows.rows));
+    for (int r = 0; r < rows.rows; ++r) efficiency[static_cast<std::size_t>(r)] = table.row(row_of_id.at(rows.id(r)))[1];
+    return efficiency;
+}
+
+donor_rules make_donor_rules(const donor_rule_settings* settings, std::vector<double> efficiency) {
+    donor_rules rules;
+    rules.efficiency = std::move(efficiency);
+    if (settings == nullptr) return rules;
+    rules.in_use = true;
+    rules.settings = *settings;
+    for (const double value : rules.efficiency) {
+        rules.eligible.push_back(value >= settings->min_donor_efficiency ? 1 : 0);
+        rules.scored.push_back(value >= settings->min_target_efficiency ? 1 : 0);
+    }
+    return rules;
+}
+
+bool donor_rules_given(const std::string& working_folder) {
+    return read_input_file(folder_paths::path_in_folder(working_folder, folder_paths::donor_rule_settings.path))
+               .status != input_status::missing;
+}
+
+donor_rules read_donor_rules(const catchment_table& parameter_table, const catchment_table& rows,
+                             const std::string& working_folder) {
+    std::string text;
+    donor_rule_settings settings;
+    const bool given = read_optional_run_input(folder_paths::donor_rule_settings, text, working_folder);
+    if (given) settings = parse_donor_rule_settings(text);
+
+    const input_path& table = folder_paths::calibration_efficiency_table;
+    if (!read_optional_run_input(table, text, working_folder)) {
+        if (given) stop_run("%s", table.missing_message);
+        return {};
+    }
+    return make_donor_rules(given ? &settings : nullptr, efficiency_of_rows(text, parameter_table, rows));
+}

@@ -1,0 +1,83 @@
+// prenos_parametru with the donor rules and --interval, on the gauged folder
+// of donor_rules_fixture.h and two ungauged catchments; expectations follow
+// the README sections "Calibration quality and the number of donors" and
+// "Parameters for ungauged catchments: prenos_parametru" ("Intervals").
+//
+//   10 at x = 3: candidates 1 (3), 3 (1), 5 (3), all donors; max_darcu 2
+//      keeps 3 and, of the tie at 3, the earlier 1: weights 1/3 and 1,
+//      p1 (15/3 + 24) / (4/3) = 21.75, p2 (-1 + 6) / (4/3) = 3.75.
+//   20 at x = 1.2: 1 (1.2) and 3 (0.8), within 2.4; 2, at 0.2, is no donor:
+//      p1 (12.5 + 30) / (1/1.2 + 1/0.8) = 20.4, p2 (-2.5 + 7.5) / 2.08333 = 2.4.
+//
+// The intervals come from the leave-one-out transfers of the fixture's
+// comment, of the scored targets 1 and 3 only. p1: every donor's value (15,
+// 24, 60) is above 0, so the errors are ln(15 / 33) and ln(24 / 30), and the
+// interval multiplies by 15/33 and 0.8. p2: 1's -3 makes it additive, the
+// errors -3 - 8.25 = -11.25 and 6 - 3 = 3. With two errors the ranks
+// ceil(3 x 0.05) = 1 and ceil(3 x 0.95) = 3, clamped to 2, take both ends.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "end_to_end/donor_rules_fixture.h"
+#include "end_to_end/transfer_fixture.h"
+
+namespace {
+
+using namespace donor_rules_fixture;
+
+const std::string folder_name = "output_data/prenos_MD_kombinace_1/";
+
+std::string console(const std::string& interval_lines, const std::string& interval_file) {
+    return console_of_tables + rule_lines +
+           "testovane n-tice deskriptoru, kde n=1\n"
+           "prenos parametru kombinaci deskriptoru c. 1: 1\n"
+           "pocet nepozorovanych povodi v souboru nenorm_deskriptory_nepozorovanych_povodi.txt: 2\n"
+           "\n"
+           "povodi 10: minimalni vzdalenost 1.000000, pocet daru 2\n"
+           "povodi 20: minimalni vzdalenost 0.800000, pocet daru 2\n"
+           "\n"
+           "povodi bez daru: 0 z 2\n"
+           "povodi bez parametru: 0 z 2\n" +
+           interval_lines + "zapsano: " + folder_name + "parametry_nepozorovanych_povodi_MD.txt\nzapsano: " +
+           folder_name + "rozpeti_parametru_MD.txt\n" + interval_file + "zapsano: 6 souboru povodi ve slozce " +
+           folder_name.substr(0, folder_name.size() - 1) +
+           " (distance_MD_<id>.txt, data_pro_andy_MD_<id>.txt, <id>_AND_krivky_graf_MD.GNU)\n";
+}
+
+TEST(PrenosRules, DonorsAmongTheAllowedCutToMaxDarcuAndIntervalsFromTheScoredErrors) {
+    const working_folder folder;
+    folder.write_inputs(settings_clus, parameters, descriptors, settings_deskriptory, combinations);
+    folder.write(settings_path, rule_settings);
+    folder.write(efficiency_path, efficiency_table);
+    folder.write(transfer_fixture::ungauged_path, "10\t3\n20\t1.2\n");
+
+    const program_run run = transfer_fixture::run_transfer_tool(folder.root(), {"--interval", "--kombinace", "1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, console("interval 0.9 z chyb leave-one-out pozorovanych povodi (pocet chyb, meritko): p1 2 log, "
+                               "p2 2 lin\n",
+                               "zapsano: " + folder_name + "intervaly_parametru_MD.txt\n"));
+    EXPECT_EQ(folder.read(folder_name + "parametry_nepozorovanych_povodi_MD.txt"),
+              "ID\tpocet_daru\tzdroj\tp1\tp2\n10\t2\tdarci\t21.75\t3.75\n20\t2\tdarci\t20.4\t2.4\n");
+    EXPECT_EQ(folder.read(folder_name + "rozpeti_parametru_MD.txt"),
+              "ID\tmin_p1\tmax_p1\tmin_p2\tmax_p2\n10\t15\t24\t-3\t6\n20\t15\t24\t-3\t6\n");
+    // 10: 21.75 x 15/33 = 9.88636, 21.75 x 0.8 = 17.4; 3.75 - 11.25, 3.75 + 3.
+    // 20: 20.4 x 15/33 = 9.27273, 20.4 x 0.8 = 16.32; 2.4 - 11.25, 2.4 + 3.
+    EXPECT_EQ(folder.read(folder_name + "intervaly_parametru_MD.txt"),
+              "ID\tp1_dolni\tp1_horni\tp2_dolni\tp2_horni\n"
+              "10\t9.88636\t17.4\t-7.5\t6.75\n"
+              "20\t9.27273\t16.32\t-8.85\t5.4\n");
+    // 10's distance file lists the two it kept; scaled curves 0.5 (10), 0 (1), 1/3 (3).
+    EXPECT_EQ(folder.read(folder_name + "distance_MD_10.txt"),
+              "1.000000\t3.000000\t0.500000\t\n3.000000\t1.000000\t0.166667\t\n");
+
+    // Without --interval: no intervals, neither on the console nor as a file.
+    const program_run plain = transfer_fixture::run_transfer_tool(folder.root(), {"--kombinace", "1"});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out, console("", ""));
+    EXPECT_FALSE(folder.exists(folder_name + "intervaly_parametru_MD.txt"));
+}
+
+}  // namespace
