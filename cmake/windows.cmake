@@ -10,7 +10,7 @@ add_link_options($<$<CONFIG:Release>:-s>)
 # GoogleTest for the tests. A cross-compiling Linux has no Windows GoogleTest
 # package: there it is built from Debian's sources (libgtest-dev), with the
 # same compiler as the tests; find_package(GTest) then finds that build.
-if(VYBER_DONORU_TESTS)
+if(NOT VYBER_DONORU_TESTS STREQUAL "OFF")
   find_package(GTest QUIET)
   if(NOT GTest_FOUND AND EXISTS /usr/src/googletest/CMakeLists.txt)
     include(FetchContent)

@@ -19,12 +19,23 @@ set(POSIX_ONLY_TESTS
   SearchRun.KilledSearchLeavesNoHalfFile
   # taskset
   PrenosWorkers.OneWorkerWritesWhatManyWrite
+  EvaluationComparison.BootstrapIsReproducibleForAnyNumberOfWorkers
+  # a pseudo-terminal (forkpty)
+  CommandLine.OnATerminalTheRunPausesAtItsEndAndAfterAStopUnlessToldNotTo
 )
 string(JOIN ":" POSIX_ONLY_FILTER ${POSIX_ONLY_TESTS})
 
 # gtest_discover_tests for the tests of a target, those of the list above
-# with the label posix_only.
+# with the label posix_only. Under an emulator (Wine) the listing waits for
+# the emulator's start, which a busy machine or a new Wine prefix stretches
+# to minutes: the tests are then listed when ctest runs, not at every build,
+# with time to spare.
+if(CMAKE_CROSSCOMPILING)
+  set(DISCOVERY_OPTIONS DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600)
+else()
+  set(DISCOVERY_OPTIONS DISCOVERY_TIMEOUT 60)
+endif()
 function(discover_tests target)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${POSIX_ONLY_FILTER}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${POSIX_ONLY_FILTER}" PROPERTIES LABELS posix_only)
+  gtest_discover_tests(${target} ${DISCOVERY_OPTIONS} TEST_FILTER "-${POSIX_ONLY_FILTER}")
+  gtest_discover_tests(${target} ${DISCOVERY_OPTIONS} TEST_FILTER "${POSIX_ONLY_FILTER}" PROPERTIES LABELS posix_only)
 endfunction()

@@ -4,11 +4,14 @@
 // without the pause, which a run on a terminal otherwise makes.
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <map>
@@ -116,6 +119,9 @@ TEST(CommandLine, WorkingFolderOptionRunsThereAsARunInTheFolderDoes) {
     EXPECT_EQ(missing.err, "pracovni slozka /nonexistent/run neexistuje\n");
 }
 
+#ifndef _WIN32
+// A pseudo-terminal is POSIX; the Windows console pause is checked by hand
+// (README, "Windows").
 // A run of vyber_donoru with a terminal as its standard input and output: what
 // it printed, its status, and whether it asked for a key (which is given).
 struct terminal_run {
@@ -181,5 +187,7 @@ TEST(CommandLine, OnATerminalTheRunPausesAtItsEndAndAfterAStopUnlessToldNotTo) {
         EXPECT_NE(run.output.find(last), std::string::npos) << run.output;
     }
 }
+
+#endif
 
 }  // namespace

@@ -1,5 +1,5 @@
 // settings/settings_deskriptory.txt: two whole numbers, or a stop naming the
-// first that is missing or not valid.
+// first that is missing or not valid, quoting it where it is there.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "text after the second value is not read");
     } catch (const run_stop& stop) {
         fuzz::check_stop(stop);
-        const std::string_view message = stop.message;
-        fuzz::require(message == "soubor settings_deskriptory.txt: hodnota c. 1 chybi nebo neni platna\n" ||
-                          message == "soubor settings_deskriptory.txt: hodnota c. 2 chybi nebo neni platna\n",
+        fuzz::require(fuzz::names_a_value(stop.message, "settings_deskriptory.txt", 2),
                       "a descriptor settings stop names value 1 or 2");
     }
     return 0;

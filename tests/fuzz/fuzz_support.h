@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "common/run_stop.h"
@@ -39,6 +40,24 @@ inline void check_stop(const run_stop& stop) {
     require(!message.empty() && message.back() == '\n', "a stop message ends with a line end");
     require(message.find('\n') == message.size() - 1, "a stop message is one line");
     require(stop.pause, "a reader's stop pauses");
+}
+
+// A settings file's stop names one value by its position, 1..last: it is
+// missing or not valid, or it is quoted as no whole number or no number (the
+// latter perhaps with the decimal separator's note).
+inline bool names_a_value(std::string_view message, const std::string& file, int last) {
+    const std::string head = "soubor " + file + ": hodnota c. ";
+    if (message.substr(0, head.size()) != head) return false;
+    message.remove_prefix(head.size());
+    if (message.empty() || message[0] < '1' || message[0] > '0' + last) return false;
+    message.remove_prefix(1);
+    if (message == " chybi nebo neni platna\n") return true;
+    if (message.substr(0, 2) != " '") return false;
+    const std::size_t end = message.rfind('\'');
+    if (end < 2) return false;
+    const std::string_view tail = message.substr(end + 1);
+    return tail == " neni cele cislo\n" || tail == " neni cislo\n" ||
+           tail == " neni cislo (desetinnym oddelovacem je tecka)\n";
 }
 
 }  // namespace fuzz

@@ -36,11 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings = parse_run_settings(text);
     } catch (const run_stop& stop) {
         fuzz::check_stop(stop);
-        bool names_a_position = false;
-        for (char position = '1'; position <= '9'; ++position)
-            names_a_position = names_a_position || stop.message == std::string("soubor settings_clus.txt: hodnota c. ") +
-                                                                      position + " chybi nebo neni platna\n";
-        fuzz::require(names_a_position, "a settings stop names a position 1..9");
+        fuzz::require(fuzz::names_a_value(stop.message, "settings_clus.txt", 9), "a settings stop names a position 1..9");
         return 0;
     }
     // The report and the code check must take whatever was read.
