@@ -6,8 +6,9 @@
 # workloads W1-W3, each followed by the evaluation report, the transfer to the
 # ungauged catchments and two searches (every pair, and forward selection up
 # to 3 descriptors; their progress on the error stream is left out, since it
-# carries times). Lines of warnings ("varovani: ...") on the evaluation's
-# error stream are left out: a warning may come with any folder.
+# carries times). Lines of warnings ("varovani: ...") on every tool's error
+# stream are left out: a warning may come with any folder. The rest of a
+# tool's error stream follows its standard output.
 #
 #   bench/compare_outputs.sh OLD_BIN_DIR NEW_BIN_DIR [W1 W2 W3]
 #
@@ -29,6 +30,12 @@ mkdir -p "$work"
 
 # run_both NAME: runs both builds in copies of $work/NAME and compares them.
 differences=0
+# errors_without_warnings: appends stderr.txt to console.txt without its
+# warning lines, and removes it.
+errors_without_warnings() {
+  grep -v '^varovani: ' stderr.txt >>console.txt || true
+  rm -f stderr.txt
+}
 run_both() {
   local name=$1 side
   for side in old new; do
@@ -39,21 +46,21 @@ run_both() {
       cd "$work/$name.$side"
       for pass in 1 2; do
         status=0
-        "$bin/vyber_donoru" </dev/null >>console.txt 2>&1 || status=$?
+        "$bin/vyber_donoru" </dev/null >>console.txt 2>stderr.txt || status=$?
+        errors_without_warnings
         echo "status $status" >>console.txt
         if [ "${EVALUATION:-yes}" = yes ]; then
           status=0
           "$bin/vyhodnoceni_kombinaci" </dev/null >>console.txt 2>stderr.txt || status=$?
-          # Warnings on the error stream may come with any folder; the rest of it compares.
-          grep -v '^varovani: ' stderr.txt >>console.txt || true
-          rm -f stderr.txt
+          errors_without_warnings
           echo "status $status" >>console.txt
         fi
         [ "${TWICE:-}" = "$name" ] || break
       done
       if [ "${TRANSFER:-yes}" = yes ]; then
         status=0
-        "$bin/prenos_parametru" </dev/null >>console.txt 2>&1 || status=$?
+        "$bin/prenos_parametru" </dev/null >>console.txt 2>stderr.txt || status=$?
+        errors_without_warnings
         echo "status $status" >>console.txt
       fi
       if [ "${SEARCH:-yes}" != no ]; then

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
 // A table of catchment rows, stored row after row. Column 0 of every row is
@@ -10,10 +11,17 @@
 using catchment_row = std::span<double>;
 using const_catchment_row = std::span<const double>;
 
+// The names of a table's value columns, as the header line of its file gives
+// them: column c (from 1, the first after the ID) at c - 1. Empty when the
+// file has no header line.
+using column_names = std::vector<std::string>;
+
 struct catchment_table {
     int rows = 0;
     int width = 0;  // values per row, the ID included
     std::vector<double> cells;
+    column_names names;      // empty unless the file names its columns
+    std::vector<int> lines;  // the file's line of each row (from 1); empty for a table not read from a file
 
     catchment_table() = default;
     catchment_table(int row_count, int row_width)

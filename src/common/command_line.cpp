@@ -45,12 +45,35 @@ int resample_count_of_option(const std::string& value, const char* program) {
     return count;
 }
 
-coordinate_columns coordinate_columns_of_option(const std::string& value, const char* program) {
-    const std::size_t comma = value.find(',');
-    coordinate_columns columns;
-    if (comma == std::string::npos || !parse_int(std::string_view(value).substr(0, comma), columns.latitude) ||
-        !parse_int(std::string_view(value).substr(comma + 1), columns.longitude) || columns.latitude < 1 ||
-        columns.longitude < 1)
+bool parse_column_list(std::string_view text, column_list& list) {
+    list.clear();
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        if (item.empty()) return false;
+        column_list_item read;
+        if (parse_int(item, read.first)) {
+            read.last = read.first;
+        } else if (const std::size_t dash = item.find('-', 1); dash != std::string_view::npos) {
+            read.range = true;
+            if (!parse_int(item.substr(0, dash), read.first) || !parse_int(item.substr(dash + 1), read.last) ||
+                read.first > read.last)
+                return false;
+        } else {
+            read.name = item;
+        }
+        list.push_back(std::move(read));
+        if (comma == std::string_view::npos) return true;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+column_list coordinate_columns_of_option(const std::string& value, const char* program) {
+    column_list columns;
+    const auto single = [](const column_list_item& item) {
+        return !item.name.empty() || (!item.range && item.first >= 1);
+    };
+    if (!parse_column_list(value, columns) || columns.size() != 2 || !single(columns[0]) || !single(columns[1]))
         stop_without_pause(stop_message::coordinate_columns_invalid, value.c_str(), program);
     return columns;
 }

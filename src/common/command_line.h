@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The command line of the tools that take options. An option with a value is
@@ -43,13 +44,32 @@ struct deviation_kind_row;
 const deviation_kind_row& deviation_kind_of_option(const std::string& value, const char* program);
 // --prevzorkovani: a whole number from 1.
 int resample_count_of_option(const std::string& value, const char* program);
-// --souradnice SIRKA,DELKA: two descriptor columns, whole numbers from 1 (1
-// being the first descriptor after the ID), latitude first.
+
+// A list of descriptor columns as an option gives it ("1,2,5-9", "area,3"):
+// items separated by commas, each a column number (1 being the first
+// descriptor after the ID), a range N-M of numbers, or a column's name, which
+// is looked up once the descriptor table's header is read
+// (data/column_names). An item that reads as a whole number is always a
+// column number, and an item with '-' after its first character a range, so
+// a name with '-' or ',' can be given only by its number.
+struct column_list_item {
+    int first = 0;  // a number or a range; both 0 for a name
+    int last = 0;
+    bool range = false;
+    std::string name;
+};
+using column_list = std::vector<column_list_item>;
+// False for an empty item or a range that is not two whole numbers N <= M.
+bool parse_column_list(std::string_view text, column_list& list);
+
+// --souradnice SIRKA,DELKA: two descriptor columns, numbers or names,
+// latitude first; ranges are refused.
+column_list coordinate_columns_of_option(const std::string& value, const char* program);
+// The two columns once the names are looked up.
 struct coordinate_columns {
     int latitude = 0;
     int longitude = 0;
 };
-coordinate_columns coordinate_columns_of_option(const std::string& value, const char* program);
 
 // Stops because an option's value is missing (an empty value, for instance).
 [[noreturn]] void stop_for_missing_value(const char* option, const char* program);

@@ -6,6 +6,8 @@
 
 void console_write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
+void warning_write(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
 bool console_flush() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 
 int status_after_console(int status) {

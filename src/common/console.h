@@ -4,6 +4,9 @@
 
 // All console output of a run goes to standard output through here.
 void console_write(std::string_view text);
+// Warnings go to the error stream, so that the console of a run (and a log
+// redirected from it) stays as it is with any data.
+void warning_write(std::string_view text);
 // Flushes the console; false when anything written to it was lost (a full
 // disk or a closed file behind standard output).
 bool console_flush();

@@ -1,5 +1,6 @@
 #include "data/catchment_table_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,13 +20,28 @@ struct data_line {
     int fields;
 };
 
-std::vector<data_line> data_lines_of(std::string_view text) {
-    std::vector<data_line> lines;
+// A header line names the columns: its first field is "ID" in any case, and
+// it is the first line that is not blank. No ID of a catchment reads so.
+bool is_header(const std::vector<std::string_view>& fields) {
+    const std::string_view first = fields.front();
+    return first.size() == 2 && (first[0] == 'I' || first[0] == 'i') && (first[1] == 'D' || first[1] == 'd');
+}
+
+// The lines of a table: its header line, if any, and the lines that hold data.
+struct table_lines {
+    std::optional<data_line> header;
+    std::vector<data_line> data;
+};
+
+table_lines lines_of(std::string_view text) {
+    table_lines lines;
     std::vector<std::string_view> fields;
     for_each_line(text, [&](int line_number, std::string_view line) {
         if (is_blank_line(line)) return;
         split_fields(line, fields);
-        lines.push_back({line_number, line, static_cast<int>(fields.size())});
+        const data_line read{line_number, line, static_cast<int>(fields.size())};
+        if (lines.data.empty() && !lines.header && is_header(fields)) lines.header = read;
+        else lines.data.push_back(read);
     });
     return lines;
 }
@@ -63,12 +79,39 @@ expected_fields expected_fields_of(const std::vector<data_line>& lines) {
 }
 
 // The first fault of a table and what its stop message names.
-enum class fault_kind { none, field_count, not_a_number, id_not_whole };
+enum class fault_kind { none, names_missing, names_extra, name_repeated, field_count, not_a_number, id_not_whole };
 struct table_fault {
     fault_kind kind = fault_kind::none;
     const data_line* line = nullptr;
-    std::string value;  // quoted, for a field that is not a number or no whole ID
+    std::string value;  // quoted, for a field that is not a number or no whole ID, or a repeated name
+    int first_column = 0;  // a repeated name: the column that has it first, and the one that repeats it
+    int second_column = 0;
 };
+
+// The header's names, one per value column and each once (compared exactly).
+// False at a fault.
+bool read_header(const data_line& header, const expected_fields& expected, catchment_table& table,
+                 table_fault& fault) {
+    fault.line = &header;
+    if (header.fields != expected.count) {
+        fault.kind = header.fields < expected.count ? fault_kind::names_missing : fault_kind::names_extra;
+        return false;
+    }
+    std::vector<std::string_view> fields;
+    split_fields(header.text, fields);
+    for (std::size_t f = 1; f < fields.size(); ++f) {
+        const auto earlier = std::find(table.names.begin(), table.names.end(), fields[f]);
+        if (earlier != table.names.end()) {
+            fault.kind = fault_kind::name_repeated;
+            fault.value = quoted_value(fields[f]);
+            fault.first_column = static_cast<int>(earlier - table.names.begin()) + 1;
+            fault.second_column = static_cast<int>(f);
+            return false;
+        }
+        table.names.emplace_back(fields[f]);
+    }
+    return true;
+}
 
 // Checks one data line and appends its values to the table's cells. The field
 // count comes first, then the fields from left to right. False at a fault.
@@ -94,16 +137,19 @@ bool read_line(const data_line& line, const expected_fields& expected, std::vect
         table.cells.push_back(value);
     }
     ++table.rows;
+    table.lines.push_back(line.number);
     return true;
 }
 
-// The table of the data lines, or its first fault.
-bool read_table(const std::vector<data_line>& lines, const expected_fields& expected, catchment_table& table,
+// The table of the lines, or its first fault from the top.
+bool read_table(const table_lines& lines, const expected_fields& expected, catchment_table& table,
                 table_fault& fault) {
+    if (lines.header && !read_header(*lines.header, expected, table, fault)) return false;
     table.width = expected.count;
-    table.cells.reserve(lines.size() * static_cast<std::size_t>(expected.count));
+    table.cells.reserve(lines.data.size() * static_cast<std::size_t>(expected.count));
+    table.lines.reserve(lines.data.size());
     std::vector<std::string_view> fields;
-    for (const data_line& line : lines)
+    for (const data_line& line : lines.data)
         if (!read_line(line, expected, fields, table, fault)) return false;
     return true;
 }
@@ -111,14 +157,21 @@ bool read_table(const std::vector<data_line>& lines, const expected_fields& expe
 }  // namespace
 
 catchment_table parse_catchment_table(std::string_view text, const char* file_name) {
-    const std::vector<data_line> lines = data_lines_of(text);
-    if (lines.empty()) stop_run(stop_message::table_empty, file_name);
-    const expected_fields expected = expected_fields_of(lines);
+    const table_lines lines = lines_of(text);
+    if (lines.data.empty()) stop_run(stop_message::table_empty, file_name);
+    const expected_fields expected = expected_fields_of(lines.data);
     catchment_table table;
     table_fault fault;
     if (read_table(lines, expected, table, fault)) return table;
     const data_line& line = *fault.line;
     switch (fault.kind) {
+        case fault_kind::names_missing:
+            stop_run(stop_message::table_names_missing, file_name, line.number, line.fields - 1, expected.count - 1);
+        case fault_kind::names_extra:
+            stop_run(stop_message::table_names_extra, file_name, line.number, line.fields - 1, expected.count - 1);
+        case fault_kind::name_repeated:
+            stop_run(stop_message::table_name_repeated, file_name, line.number, fault.value.c_str(),
+                     fault.first_column, fault.second_column);
         case fault_kind::field_count: {
             // A spreadsheet's comma-separated export reads as one field a line.
             const bool commas = line.text.find(',') != std::string_view::npos;
@@ -136,11 +189,11 @@ catchment_table parse_catchment_table(std::string_view text, const char* file_na
 }
 
 std::optional<catchment_table> try_parse_catchment_table(std::string_view text) {
-    const std::vector<data_line> lines = data_lines_of(text);
-    if (lines.empty()) return std::nullopt;
+    const table_lines lines = lines_of(text);
+    if (lines.data.empty()) return std::nullopt;
     catchment_table table;
     table_fault fault;
-    if (!read_table(lines, expected_fields_of(lines), table, fault)) return std::nullopt;
+    if (!read_table(lines, expected_fields_of(lines.data), table, fault)) return std::nullopt;
     return table;
 }
 
@@ -148,13 +201,17 @@ catchment_table load_catchment_table(const input_path& input) {
     return parse_catchment_table(read_run_input(input), input.name);
 }
 
+int header_line(std::string_view text) {
+    const table_lines lines = lines_of(text);
+    return lines.header ? lines.header->number : 0;
+}
+
 std::vector<row_origin> table_row_origins(std::string_view text) {
     std::vector<row_origin> origins;
     std::vector<std::string_view> fields;
-    for_each_line(text, [&](int line_number, std::string_view line) {
-        if (is_blank_line(line)) return;
-        split_fields(line, fields);
-        origins.push_back({line_number, quoted_value(fields.front())});
-    });
+    for (const data_line& line : lines_of(text).data) {
+        split_fields(line.text, fields);
+        origins.push_back({line.number, quoted_value(fields.front())});
+    }
     return origins;
 }

@@ -53,7 +53,7 @@ int donor_rules::ineligible_count() const { return static_cast<int>(std::count(e
 int donor_rules::unscored_count() const { return static_cast<int>(std::count(scored.begin(), scored.end(), char{0})); }
 
 std::vector<double> efficiency_of_rows(std::string_view text, const catchment_table& parameter_table,
-                                       const catchment_table& rows) {
+                                       const catchment_table& rows, table_codes* codes) {
     const char* const file_name = folder_paths::calibration_efficiency_table.name;
     const catchment_table table = parse_catchment_table(text, file_name);
     const std::vector<row_origin> origins = table_row_origins(text);
@@ -72,6 +72,7 @@ std::vector<double> efficiency_of_rows(std::string_view text, const catchment_ta
     for (int r = 0; r < parameter_table.rows; ++r)
         if (!row_of_id.contains(parameter_table.id(r))) stop_run(stop_message::efficiency_id_missing, parameter_table.id(r));
 
+    if (codes != nullptr) *codes = missing_data_codes(table, file_name);
     std::vector<double> efficiency(static_cast<std::size_t>(rows.rows));
     for (int r = 0; r < rows.rows; ++r) efficiency[static_cast<std::size_t>(r)] = table.row(row_of_id.at(rows.id(r)))[1];
     return efficiency;
@@ -107,5 +108,8 @@ donor_rules read_donor_rules(const catchment_table& parameter_table, const catch
         if (given) stop_run("%s", table.missing_message);
         return {};
     }
-    return make_donor_rules(given ? &settings : nullptr, efficiency_of_rows(text, parameter_table, rows));
+    table_codes codes;
+    donor_rules rules = make_donor_rules(given ? &settings : nullptr, efficiency_of_rows(text, parameter_table, rows, &codes));
+    rules.efficiency_codes = std::move(codes);
+    return rules;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/catchment_table.h"
+#include "data/data_warnings.h"
 
 // The donor rules: which gauged catchments may give their parameters, which
 // leave-one-out targets count in a score, and how many donors a target keeps.
@@ -39,6 +40,7 @@ struct donor_rules {
     // min_ucinnost_cile). Empty when not in use: every row is both.
     std::vector<char> eligible;
     std::vector<char> scored;
+    table_codes efficiency_codes;  // the efficiency table's values that look like missing-data codes
 
     bool is_eligible(int row) const { return eligible.empty() || eligible[static_cast<std::size_t>(row)] != 0; }
     bool is_scored(int row) const { return scored.empty() || scored[static_cast<std::size_t>(row)] != 0; }
@@ -50,9 +52,10 @@ struct donor_rules {
 // input_data/ucinnost_kalibrace.txt, a catchment table with one value per
 // row. Stops for another number of values, an ID listed twice, and an ID of
 // the parameter table that the table lacks (the first in the parameter
-// table's order); IDs that are not gauged are allowed and not used.
+// table's order); IDs that are not gauged are allowed and not used. The
+// table's values that look like missing-data codes go to `codes` when given.
 std::vector<double> efficiency_of_rows(std::string_view text, const catchment_table& parameter_table,
-                                       const catchment_table& rows);
+                                       const catchment_table& rows, table_codes* codes = nullptr);
 
 // The rules from their settings (null: no settings file) and the rows' efficiencies.
 donor_rules make_donor_rules(const donor_rule_settings* settings, std::vector<double> efficiency);

@@ -57,6 +57,10 @@ struct run_evaluation {
     std::vector<parameter_spread> spreads;
     bool warnings_on_page = false;
     donor_rules rules;  // the rules the targets were scored under
+    // The names of the descriptor and parameter columns where the tables give
+    // them (data/column_names); empty, the reports number the columns.
+    column_names descriptor_names;
+    column_names parameter_names;
 };
 
 // With --odchylka rozpeti: the deviations of the files taken to percent of

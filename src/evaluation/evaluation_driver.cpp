@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/console.h"
 #include "common/input_file.h"
 #include "common/program_version.h"
 #include "common/result_file.h"
@@ -18,6 +19,7 @@
 #include "evaluation/report_text.h"
 #include "evaluation/run_method.h"
 #include "platform/folders.h"
+#include "report/data_warning_lines.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
 
@@ -39,16 +41,47 @@ void write_file(const std::string& folder, const std::string& relative, const st
         stop_without_pause(evaluation_message::cannot_write, relative.c_str());
 }
 
-// The parameter table where the options need it (with its stops), else
-// where it is at hand, for the warnings only.
-std::optional<gauged_catchments> gauged_tables_of(const evaluation_options& options) {
-    if (options.comparison || options.deviations == deviation_kind::spread)
-        return read_gauged_catchments(options.working_folder, options.coordinates);
-    std::optional<catchment_table> table = parameter_table_if_readable(options.working_folder);
-    if (!table) return std::nullopt;
-    gauged_catchments gauged;
-    gauged.parameters = std::move(*table);
-    return gauged;
+// The gauged tables: the parameter table where the options need it, and the
+// descriptor table where --souradnice needs it (with their stops, in that
+// order), else each where it is at hand, for the names and the warnings only.
+struct gauged_tables {
+    std::optional<gauged_catchments> gauged;
+    std::optional<catchment_table> descriptors;
+};
+
+gauged_tables gauged_tables_of(const evaluation_options& options) {
+    const std::string& folder = options.working_folder;
+    gauged_tables tables;
+    if (options.comparison || options.deviations == deviation_kind::spread) {
+        tables.gauged.emplace();
+        tables.gauged->parameters = read_gauged_table(folder, folder_paths::parameter_table);
+    } else if (std::optional<catchment_table> parameters = gauged_table_if_readable(folder, folder_paths::parameter_table)) {
+        tables.gauged.emplace();
+        tables.gauged->parameters = std::move(*parameters);
+    }
+    if (options.coordinates) {
+        tables.descriptors = read_gauged_table(folder, folder_paths::descriptor_table);
+        take_coordinates(*tables.descriptors, *options.coordinates, *tables.gauged);
+    } else {
+        tables.descriptors = gauged_table_if_readable(folder, folder_paths::descriptor_table);
+    }
+    return tables;
+}
+
+// The warnings about the data of the tables read, on the error stream.
+void write_data_warnings(const gauged_tables& tables, const scored_targets& scored) {
+    warning_write(data_warning_lines(find_data_warnings(tables.gauged ? &tables.gauged->parameters : nullptr,
+                                                        tables.descriptors ? &*tables.descriptors : nullptr,
+                                                        &scored.rules.efficiency_codes, nullptr)));
+}
+
+// The names the reports give the columns, where the tables give them: the
+// parameters' only when they are as many as the results have (a table
+// changed since the run would name other columns).
+void take_names(const gauged_tables& tables, run_evaluation& evaluation) {
+    if (tables.descriptors) evaluation.descriptor_names = tables.descriptors->names;
+    if (tables.gauged && static_cast<int>(tables.gauged->parameters.names.size()) == evaluation.parameter_count)
+        evaluation.parameter_names = tables.gauged->parameters.names;
 }
 
 // The spreads of the parameters, where the table is at hand; its warnings go
@@ -56,8 +89,7 @@ std::optional<gauged_catchments> gauged_tables_of(const evaluation_options& opti
 std::vector<parameter_spread> spreads_with_warnings(const std::optional<gauged_catchments>& gauged) {
     std::vector<parameter_spread> spreads;
     if (gauged) spreads = parameter_spreads(gauged->parameters, gauged->eligible);
-    const std::string warnings = parameter_warning_lines(spreads);
-    std::fwrite(warnings.data(), 1, warnings.size(), stderr);
+    warning_write(parameter_warning_lines(spreads, gauged ? gauged->parameters.names : column_names{}));
     return spreads;
 }
 
@@ -87,7 +119,9 @@ int evaluate(const evaluation_options& options, int workers) {
         parse_combination_labels(read_settings_file(folder, combinations_path), combinations_path);
 
     const scored_targets scored = read_scored_targets(folder);
-    std::optional<gauged_catchments> gauged = gauged_tables_of(options);
+    gauged_tables tables = gauged_tables_of(options);
+    write_data_warnings(tables, scored);
+    std::optional<gauged_catchments>& gauged = tables.gauged;
     if (gauged && scored.rules.in_use) {
         // The rules are per row of the parameter table, as the gauged tables are.
         gauged->eligible = scored.rules.eligible;
@@ -103,6 +137,7 @@ int evaluate(const evaluation_options& options, int workers) {
     run_evaluation evaluation = evaluate_run(folder, method_tag, columns, scored, rescaling ? &*rescaling : nullptr);
     evaluation.deviations = options.deviations;
     evaluation.spreads = spreads;
+    take_names(tables, evaluation);
     evaluation.warnings_on_page = options.comparison_options_given || scored.rules.in_use;
     const std::vector<std::size_t> order = rank_order(evaluation.combinations);
     if (options.comparison) {

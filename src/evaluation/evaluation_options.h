@@ -17,7 +17,7 @@ struct evaluation_options {
     // --srovnani, also implied by --souradnice and --prevzorkovani: the
     // baselines and the bootstrap.
     bool comparison = false;
-    std::optional<coordinate_columns> coordinates;  // --souradnice: spatial proximity too
+    std::optional<column_list> coordinates;  // --souradnice: spatial proximity too
     int resamples = default_resamples;               // --prevzorkovani
     deviation_kind deviations = deviation_kind::percent;  // --odchylka
     // Any of the options above was given: the page then shows the warnings

@@ -3,24 +3,24 @@
 #include "common/input_file.h"
 #include "common/number_format.h"
 #include "data/catchment_table_file.h"
+#include "data/column_names.h"
 #include "evaluation/evaluation_error.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
 
 using folder_paths::path_in_folder;
 
-namespace {
-
-catchment_table read_table(const std::string& working_folder, const input_path& input) {
+catchment_table read_gauged_table(const std::string& working_folder, const input_path& input) {
     const input_file file = read_input_file(path_in_folder(working_folder, input.path));
     if (file.status == input_status::missing) stop_without_pause(evaluation_message::file_missing, input.path);
     if (file.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, input.path);
     return parse_catchment_table(file.text, input.name);
 }
 
-// Each catchment's coordinates from the descriptor table, by ID.
-void take_coordinates(const catchment_table& descriptors, const coordinate_columns& columns, gauged_catchments& gauged) {
+void take_coordinates(const catchment_table& descriptors, const column_list& given, gauged_catchments& gauged) {
     const char* const descriptor_path = folder_paths::descriptor_table.path;
+    const std::vector<int> resolved = columns_of_list(given, descriptors.names, "--souradnice", descriptor_path);
+    const coordinate_columns columns{resolved[0], resolved[1]};
     for (const int column : {columns.latitude, columns.longitude})
         if (column > descriptors.value_count())
             stop_without_pause(stop_message::coordinate_column_missing, column, descriptor_path,
@@ -38,18 +38,8 @@ void take_coordinates(const catchment_table& descriptors, const coordinate_colum
     }
 }
 
-}  // namespace
-
-gauged_catchments read_gauged_catchments(const std::string& working_folder,
-                                         const std::optional<coordinate_columns>& coordinates) {
-    gauged_catchments gauged;
-    gauged.parameters = read_table(working_folder, folder_paths::parameter_table);
-    if (coordinates) take_coordinates(read_table(working_folder, folder_paths::descriptor_table), *coordinates, gauged);
-    return gauged;
-}
-
-std::optional<catchment_table> parameter_table_if_readable(const std::string& working_folder) {
-    const input_file file = read_input_file(path_in_folder(working_folder, folder_paths::parameter_table.path));
+std::optional<catchment_table> gauged_table_if_readable(const std::string& working_folder, const input_path& input) {
+    const input_file file = read_input_file(path_in_folder(working_folder, input.path));
     if (file.status != input_status::read) return std::nullopt;
     return try_parse_catchment_table(file.text);
 }

@@ -7,6 +7,7 @@
 #include "common/catchment_table.h"
 #include "common/command_line.h"
 #include "transfer/weighted_parameters.h"
+#include "vocabulary/paths.h"
 
 // What the evaluation needs of the gauged tables for the baselines, the
 // bootstrap and the scaled deviation: the calibrated parameters, which
@@ -23,15 +24,19 @@ struct gauged_catchments {
     bool is_scored(int row) const { return scored.empty() || scored[static_cast<std::size_t>(row)] != 0; }
 };
 
-// Reads input_data/parametry_modelu.txt, and with coordinate columns the raw
-// descriptor table, from the working folder, through the tables' reader and
+// Reads a gauged table (input_data/parametry_modelu.txt or the raw
+// descriptor table) from the working folder, through the tables' reader and
 // with its stops; a missing file stops too.
-gauged_catchments read_gauged_catchments(const std::string& working_folder,
-                                         const std::optional<coordinate_columns>& coordinates);
+catchment_table read_gauged_table(const std::string& working_folder, const input_path& input);
 
-// The parameter table where it is at hand: nothing when it is missing,
-// unreadable or malformed, without a word.
-std::optional<catchment_table> parameter_table_if_readable(const std::string& working_folder);
+// Each catchment's coordinates from the raw descriptor table, the columns of
+// --souradnice by number or by name; stops for a column that is not there and
+// for a catchment of the parameter table that the descriptor table lacks.
+void take_coordinates(const catchment_table& descriptors, const column_list& columns, gauged_catchments& gauged);
+
+// A gauged table where it is at hand: nothing when it is missing, unreadable
+// or malformed, without a word.
+std::optional<catchment_table> gauged_table_if_readable(const std::string& working_folder, const input_path& input);
 
 // The row of a catchment of the results in the parameter table; a catchment
 // missing from it stops the evaluation, naming both files.

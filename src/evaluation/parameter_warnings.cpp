@@ -1,7 +1,7 @@
 #include "evaluation/parameter_warnings.h"
 
 #include "common/printf_text.h"
-#include "evaluation/parameter_label.h"
+#include "data/column_names.h"
 #include "vocabulary/paths.h"
 
 namespace {
@@ -12,8 +12,8 @@ const char remedy[] =
 
 }  // namespace
 
-std::string parameter_warning(int parameter, const parameter_spread& spread) {
-    const std::string name = parameter_label(parameter);
+std::string parameter_warning(int parameter, const parameter_spread& spread, const column_names& names) {
+    const std::string name = parameter_label(names, parameter);
     if (spread.changes_sign())
         return printf_text("parametr %s meni znamenko (od %g do %g): %s", name.c_str(), spread.minimum, spread.maximum,
                            remedy);
@@ -23,10 +23,10 @@ std::string parameter_warning(int parameter, const parameter_spread& spread) {
     return "";
 }
 
-std::string parameter_warning_lines(const std::vector<parameter_spread>& spreads) {
+std::string parameter_warning_lines(const std::vector<parameter_spread>& spreads, const column_names& names) {
     std::string lines;
     for (std::size_t p = 0; p < spreads.size(); ++p) {
-        const std::string warning = parameter_warning(static_cast<int>(p) + 1, spreads[p]);
+        const std::string warning = parameter_warning(static_cast<int>(p) + 1, spreads[p], names);
         if (!warning.empty())
             lines += std::string("varovani: soubor ") + folder_paths::parameter_table.name + ": " + warning + "\n";
     }

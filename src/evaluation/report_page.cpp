@@ -6,7 +6,7 @@
 #include "common/printf_text.h"
 #include "data/descriptor_combinations.h"
 #include "evaluation/comparison.h"
-#include "evaluation/parameter_label.h"
+#include "data/column_names.h"
 #include "evaluation/parameter_warnings.h"
 #include "evaluation/report_text.h"
 #include "evaluation/svg_chart.h"
@@ -65,11 +65,14 @@ std::string bar_chart_section(const run_evaluation& evaluation, const std::vecto
     std::vector<chart_bar> bars;
     for (const std::size_t index : best) {
         const combination_result& result = evaluation.combinations[index];
-        bars.push_back({"c. " + std::to_string(result.number) + ": " + columns_text(result.columns), result.score,
+        bars.push_back({"c. " + std::to_string(result.number) + ": " +
+                            descriptor_set_label(evaluation.descriptor_names, result.columns),
+                        result.score,
                         result.interval.p05, result.interval.p95});
     }
     return html + bar_chart_svg(bars, "skore = prumer medianu odchylek parametru " + unit_of(evaluation),
-                                baseline_references(evaluation));
+                                baseline_references(evaluation),
+                                evaluation.descriptor_names.empty() ? usual_label_room : named_label_room);
 }
 
 std::string cell(const std::string& content, bool text = false) {
@@ -90,7 +93,8 @@ std::string comparison_section(const run_evaluation& evaluation) {
             "</th><th>podil s darci</th><th>skore P5</th><th>skore P95</th>";
     const std::size_t parameters = comparison.schemes.front().summary.parameters.size();
     for (std::size_t p = 1; p <= parameters; ++p)
-        html += "<th>median " + parameter_label(static_cast<int>(p)) + " " + unit_of(evaluation) + "</th>";
+        html += "<th>median " + xml_escaped(parameter_label(evaluation.parameter_names, static_cast<int>(p))) + " " +
+                unit_of(evaluation) + "</th>";
     html += "</tr>\n</thead>\n<tbody>\n";
     for (const scheme_result& scheme : comparison.schemes) {
         html += "<tr>" + cell(scheme_label(scheme, comparison), true) + cell(std::to_string(scheme.summary.targets)) +
@@ -110,7 +114,8 @@ std::string warning_section(const run_evaluation& evaluation) {
     if (!evaluation.warnings_on_page || evaluation.deviations != deviation_kind::percent) return "";
     std::string warnings;
     for (std::size_t p = 0; p < evaluation.spreads.size(); ++p) {
-        const std::string warning = parameter_warning(static_cast<int>(p) + 1, evaluation.spreads[p]);
+        const std::string warning =
+            parameter_warning(static_cast<int>(p) + 1, evaluation.spreads[p], evaluation.parameter_names);
         if (!warning.empty()) warnings += (warnings.empty() ? "" : "<br>\n") + xml_escaped("Pozor: " + warning + ".");
     }
     if (warnings.empty()) return "";
@@ -132,7 +137,8 @@ std::string box_plot_section(const run_evaluation& evaluation, const std::vector
             boxes.push_back({"c. " + std::to_string(result.number), "poradi " + std::to_string(rank + 1),
                              result.parameters[static_cast<std::size_t>(p)]});
         }
-        html += box_plot_svg("parametr " + std::to_string(p + 1), boxes, "odchylka " + unit_of(evaluation),
+        html += box_plot_svg("parametr " + column_label(evaluation.parameter_names, p + 1), boxes,
+                             "odchylka " + unit_of(evaluation),
                              baseline_references(evaluation, p + 1));
     }
     return html + "</div>\n";
@@ -157,7 +163,7 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
     if (evaluation.comparison)
         html += "<th rowspan=\"2\">skore P5</th><th rowspan=\"2\">skore P95</th><th rowspan=\"2\">podil lepsi 1</th>";
     for (int p = 1; p <= evaluation.parameter_count; ++p)
-        html += "<th colspan=\"4\">parametr " + std::to_string(p) + "</th>";
+        html += "<th colspan=\"4\">parametr " + xml_escaped(column_label(evaluation.parameter_names, p)) + "</th>";
     html += "</tr>\n<tr>";
     for (int p = 1; p <= evaluation.parameter_count; ++p)
         html += "<th>median [%]</th><th>prumer [%]</th><th>P90 [%]</th><th>nan/inf</th>";
@@ -165,7 +171,8 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
     for (std::size_t rank = 0; rank < shown; ++rank) {
         const combination_result& result = evaluation.combinations[order[rank]];
         html += "<tr>" + cell(std::to_string(rank + 1)) + cell(std::to_string(result.number)) +
-                cell(columns_text(result.columns), true) + cell(std::to_string(result.targets)) +
+                cell(descriptor_set_label(evaluation.descriptor_names, result.columns), true) +
+                cell(std::to_string(result.targets)) +
                 cell(std::to_string(result.without_donors)) + cell(statistic_text(result.score)) +
                 cell(statistic_text(result.share_with_donors));
         if (evaluation.comparison)

@@ -6,7 +6,7 @@
 #include "common/number_format.h"
 #include "common/printf_text.h"
 #include "data/descriptor_combinations.h"
-#include "evaluation/parameter_label.h"
+#include "data/column_names.h"
 #include "report/console_lines.h"
 
 namespace {
@@ -51,12 +51,16 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
     std::size_t descriptors = 0;
     for (const combination_result& result : evaluation.combinations)
         descriptors = std::max(descriptors, result.columns.size());
+    // Names, where the table gives them, in one column after the numbers,
+    // which stay for the programs that read them (prenos_parametru).
+    const bool named = !evaluation.descriptor_names.empty();
     std::string text = "poradi\tkombinace";
     for (std::size_t w = 1; w <= descriptors; ++w) text += "\tdeskriptor_" + std::to_string(w);
+    if (named) text += "\tnazvy_deskriptoru";
     text += "\tpovodi\tbez_daru\tskore\tpodil_s_darci";
     if (evaluation.comparison) text += "\tskore_p05\tskore_p95\tpodil_lepsi_1";
     for (int p = 1; p <= evaluation.parameter_count; ++p) {
-        const std::string suffix = "_p" + std::to_string(p);
+        const std::string suffix = '_' + parameter_label(evaluation.parameter_names, p);
         text += "\tmedian" + suffix + "\tprumer" + suffix + "\tp90" + suffix + "\tnan_inf" + suffix;
     }
     text += '\n';
@@ -66,6 +70,7 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
         text += std::to_string(rank + 1) + '\t' + std::to_string(result.number);
         for (const int column : result.columns) text += '\t' + std::to_string(column);
         text.append(descriptors - result.columns.size(), '\t');
+        if (named) text += '\t' + descriptor_set_label(evaluation.descriptor_names, result.columns);
         text += '\t' + std::to_string(result.targets) + '\t' + std::to_string(result.without_donors) + '\t' +
                 statistic_text(result.score) + '\t' + statistic_text(result.share_with_donors);
         if (evaluation.comparison)
@@ -111,7 +116,8 @@ std::string best_combinations_table(const run_evaluation& evaluation, const std:
     if (evaluation.comparison) table.rows.back().insert(table.rows.back().end(), {"skore p05", "skore p95", "podil lepsi 1"});
     for (std::size_t rank = 0; rank < shown; ++rank) {
         const combination_result& result = evaluation.combinations[order[rank]];
-        table.rows.push_back({std::to_string(rank + 1), std::to_string(result.number), columns_text(result.columns),
+        table.rows.push_back({std::to_string(rank + 1), std::to_string(result.number),
+                              descriptor_set_label(evaluation.descriptor_names, result.columns),
                               std::to_string(result.targets), std::to_string(result.without_donors),
                               statistic_text(result.score), statistic_text(result.share_with_donors)});
         if (evaluation.comparison)
@@ -149,7 +155,8 @@ std::string comparison_file_text(const run_evaluation& evaluation) {
     const run_comparison& comparison = *evaluation.comparison;
     std::string text = "schema\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95";
     const std::size_t parameters = comparison.schemes.front().summary.parameters.size();
-    for (std::size_t p = 1; p <= parameters; ++p) text += "\tmedian_" + parameter_label(static_cast<int>(p));
+    for (std::size_t p = 1; p <= parameters; ++p)
+        text += "\tmedian_" + parameter_label(evaluation.parameter_names, static_cast<int>(p));
     text += '\n';
     for (const scheme_result& scheme : comparison.schemes) {
         text += scheme.name + '\t' + std::to_string(scheme.summary.targets) + '\t' +

@@ -81,7 +81,7 @@ axis_scale round_axis(double largest_value) {
 }
 
 std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string& axis_title,
-                          const std::vector<chart_reference>& references) {
+                          const std::vector<chart_reference>& references, double label_room) {
     std::size_t longest_label = 0;
     double largest = 0.0;
     for (const chart_bar& bar : bars) {
@@ -92,8 +92,8 @@ std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string&
     for (const chart_reference& reference : references) largest = std::max(largest, finite_or_zero(reference.value));
     const axis_scale scale = round_axis(largest);
 
-    const double width = 820.0;
-    const double left = std::clamp(16.0 + 7.0 * static_cast<double>(longest_label), 110.0, 330.0);
+    const double left = std::clamp(16.0 + 7.0 * static_cast<double>(longest_label), 110.0, label_room);
+    const double width = 820.0 + std::max(0.0, left - usual_label_room);
     const double right = width - 70.0;
     const double top = 14.0 + 16.0 * static_cast<double>(references.size());
     const double row = 20.0;

@@ -30,15 +30,20 @@ struct chart_reference {
 // axis below carries axis_title. A bar with a finite low gets a whisker from
 // low to high (an infinite high runs to the end of the axis, without a cap).
 // References with a finite value are drawn as vertical lines, labelled above
-// the bars.
+// the bars. The labels get room for about 45 characters; a chart whose labels
+// are names may give them up to `label_room` pixels, the chart growing wider
+// by what it takes beyond the usual room.
 struct chart_bar {
     std::string label;
     double value = 0.0;
     double low = std::numeric_limits<double>::quiet_NaN();
     double high = std::numeric_limits<double>::quiet_NaN();
 };
+inline constexpr double usual_label_room = 330.0;
+inline constexpr double named_label_room = 630.0;
 std::string bar_chart_svg(const std::vector<chart_bar>& bars, const std::string& axis_title,
-                          const std::vector<chart_reference>& references = {});
+                          const std::vector<chart_reference>& references = {},
+                          double label_room = usual_label_room);
 
 // One box per entry, left to right: the box from the 25th to the 75th
 // percentile, a thick line at the median, whiskers from the 10th to the 90th

@@ -1,5 +1,6 @@
 #include "hledani/search_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "common/program_version.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
+#include "data/column_names.h"
 #include "data/descriptor_combinations.h"
 #include "data/normalisation.h"
 #include "evaluation/ranking.h"
@@ -50,6 +52,7 @@ struct search_setup {
     catchment_table parameter_table;  // the lookup of context.run points into it
     catchment_table normalised_table;
     std::vector<int> pool;
+    column_names descriptor_names;    // where the descriptor table names its columns
     normalisation_code normalisation{};
     const method_row* method = nullptr;
     std::string folder;  // output_data/hledani_<tag>
@@ -63,8 +66,14 @@ const method_row* choose_method(const search_options& options, const run_setting
     return method;
 }
 
-std::vector<int> choose_pool(const std::vector<int>& listed, int descriptor_count) {
-    std::vector<int> pool = listed;
+// The pool: the columns of --deskriptory (its names among the descriptor
+// table's), ascending and each once, else every descriptor column.
+std::vector<int> choose_pool(const column_list& listed, const catchment_table& descriptors) {
+    const int descriptor_count = descriptors.value_count();
+    std::vector<int> pool =
+        columns_of_list(listed, descriptors.names, "--deskriptory", folder_paths::descriptor_table.path);
+    std::sort(pool.begin(), pool.end());
+    pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
     if (pool.empty())
         for (int column = 1; column <= descriptor_count; ++column) pool.push_back(column);
     for (const int column : pool)
@@ -81,6 +90,7 @@ void take_working_folder(search_setup& setup) {
     run.settings = take_run_settings();
     const catchment_tables tables = take_catchment_tables();
     take_cross_check(tables);
+    take_data_warnings(tables, run.rules);
     check_target_count(run.settings, tables.descriptor_table.rows);
     const descriptor_settings descriptors = read_descriptor_settings();
     check_descriptor_settings(descriptors);
@@ -88,7 +98,8 @@ void take_working_folder(search_setup& setup) {
 
     setup.method = choose_method(setup.options, run.settings);
     run.settings.method = setup.method->code;
-    setup.pool = choose_pool(setup.options.pool, tables.descriptor_table.value_count());
+    setup.pool = choose_pool(setup.options.pool, tables.descriptor_table);
+    setup.descriptor_names = tables.descriptor_table.names;
     setup.normalised_table = normalise_descriptors(tables.descriptor_table, descriptors.normalisation);
     setup.parameter_table = tables.parameter_table;
     run.parameters = make_parameter_lookup(setup.parameter_table);
@@ -106,6 +117,8 @@ run_evaluation evaluation_of(const search_setup& setup, std::vector<combination_
     evaluation.method_tag = setup.method->tag;
     evaluation.parameter_count = setup.context.run.parameters.parameter_count();
     evaluation.combinations = std::move(combinations);
+    evaluation.descriptor_names = setup.descriptor_names;
+    evaluation.parameter_names = setup.parameter_table.names;
     return evaluation;
 }
 
@@ -238,13 +251,13 @@ void finish_best(const search_setup& setup, best_found found, std::uint64_t coun
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     const std::vector<std::size_t> best(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), best_list_length)));
     const int size = setup.options.size;
-    const page_additions additions{count, descriptor_weight_section(weights, size, keep_best)};
+    const page_additions additions{count, descriptor_weight_section(weights, size, keep_best, setup.descriptor_names)};
     std::vector<std::string> written =
         write_search_files(setup.folder, "vsechny_" + std::to_string(size),
                            "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
                            evaluation, order, best, additions);
     const std::string descriptors = setup.folder + "/deskriptory_" + std::to_string(size) + ".txt";
-    write_result_file_whole(descriptors, descriptor_weight_file_text(weights, keep_best));
+    write_result_file_whole(descriptors, descriptor_weight_file_text(weights, keep_best, setup.descriptor_names));
     written.push_back(descriptors);
     console_write("\n" + best_combinations_table(evaluation, order, console_rows) + "\n");
     print_written(written);
@@ -296,7 +309,8 @@ void search_all(search_setup& setup, int workers) {
 
     console_write(printf_text("hledani deskriptoru, metoda %s: vsechny kombinace %d z %d deskriptoru (%s), %llu "
                               "kombinaci, %d cilovych povodi\n",
-                              setup.method->tag, options.size, pool_size, columns_text(setup.pool).c_str(),
+                              setup.method->tag, options.size, pool_size,
+                              descriptor_set_label(setup.descriptor_names, setup.pool).c_str(),
                               static_cast<unsigned long long>(count), setup.context.targets));
     if (const int keep_best = keep_best_of(options, count); keep_best > 0) {
         console_write(options.keep_best > 0
@@ -324,8 +338,8 @@ void search_all(search_setup& setup, int workers) {
     print_written({path});
 }
 
-std::string step_text(const combination_result& result) {
-    return columns_text(result.columns) + "  skore " + statistic_text(result.score) + "  podil s darci " +
+std::string step_text(const combination_result& result, const column_names& names) {
+    return descriptor_set_label(names, result.columns) + "  skore " + statistic_text(result.score) + "  podil s darci " +
            statistic_text(result.share_with_donors);
 }
 
@@ -333,7 +347,7 @@ void search_forward(search_setup& setup, int workers) {
     const int pool_size = static_cast<int>(setup.pool.size());
     console_write(printf_text("hledani deskriptoru, metoda %s: postupny vyber z %d deskriptoru (%s)%s, %d cilovych "
                               "povodi\n",
-                              setup.method->tag, pool_size, columns_text(setup.pool).c_str(),
+                              setup.method->tag, pool_size, descriptor_set_label(setup.descriptor_names, setup.pool).c_str(),
                               setup.options.max_size > 0 ? printf_text(", nejvyse %d", setup.options.max_size).c_str() : "",
                               setup.context.targets));
     std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
@@ -343,11 +357,11 @@ void search_forward(search_setup& setup, int workers) {
             if (step.pair_start)
                 console_write("zadny jednotlivy deskriptor nema konecne skore: zacina se nejlepsi dvojici\n");
             std::string line = printf_text("krok %d, n=%zu: %s", ++step_number, step.chosen.columns.size(),
-                                           step_text(step.chosen).c_str());
-            if (step.ranked.size() > 1) line += ";  druha nejlepsi: " + step_text(step.ranked[1]);
+                                           step_text(step.chosen, setup.descriptor_names).c_str());
+            if (step.ranked.size() > 1) line += ";  druha nejlepsi: " + step_text(step.ranked[1], setup.descriptor_names);
             console_write(line + "\n");
         });
-    console_write("konec: " + forward_end_text(selection) + "\n");
+    console_write("konec: " + forward_end_text(selection, setup.descriptor_names) + "\n");
 
     std::vector<combination_result> chosen;
     for (const forward_step& step : selection.steps) chosen.push_back(step.chosen);
@@ -367,7 +381,8 @@ void search_forward(search_setup& setup, int workers) {
     const std::string list =
         setup.folder + "/nejlepsi_kombinace_postupne_" + std::to_string(last.chosen.columns.size()) + ".txt";
     write_result_file_whole(table, ranking_file_text(evaluation, steps_order));
-    write_result_file_whole(page, forward_page_html(selection, setup.method->tag, setup.pool, setup.context.targets));
+    write_result_file_whole(page, forward_page_html(selection, setup.method->tag, setup.pool, setup.context.targets,
+                                                    setup.descriptor_names));
     write_result_file_whole(list, combination_list_text(evaluation.combinations, best));
     print_written({table, page, list});
 }

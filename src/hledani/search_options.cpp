@@ -1,7 +1,5 @@
 #include "hledani/search_options.h"
 
-#include <algorithm>
-
 #include "common/command_line.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
@@ -21,7 +19,8 @@ const char search_usage_text[] =
     "  --postupne                postupny vyber: nejlepsi deskriptor, pak vzdy ten,\n"
     "                            jehoz pridani skore nejvice snizi\n"
     "  --max N                   s --postupne: nejvyse N deskriptoru\n"
-    "  --deskriptory SEZNAM      vybirat jen z techto sloupcu, napr. 1,2,5-9\n"
+    "  --deskriptory SEZNAM      vybirat jen z techto sloupcu, napr. 1,2,5-9 nebo nazvy\n"
+    "                            sloupcu ze zahlavi tabulky deskriptoru\n"
     "                            (bez volby: ze vsech deskriptoru)\n"
     "  --cast I/K                s --vsechny: spocte jen I-tou z K casti kombinaci\n"
     "  --sloucit K               s --vsechny: slouci K hotovych casti do vysledku\n"
@@ -68,28 +67,6 @@ void check_combination(const search_options& options, bool slice_given, bool max
 
 }  // namespace
 
-std::vector<int> parse_column_list(const std::string& text) {
-    std::vector<int> columns;
-    std::string_view rest = text;
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view item = rest.substr(0, comma);
-        const std::size_t dash = item.find('-', 1);
-        int first = 0;
-        int last = 0;
-        const bool read = dash == std::string_view::npos
-                              ? parse_int(item, first) && (last = first, true)
-                              : parse_int(item.substr(0, dash), first) && parse_int(item.substr(dash + 1), last);
-        if (!read || first > last || item.empty()) stop_without_pause(search_message::bad_pool, text.c_str());
-        for (int column = first; column <= last; ++column) columns.push_back(column);
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
-    }
-    std::sort(columns.begin(), columns.end());
-    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    return columns;
-}
-
 search_options parse_search_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
         {"--help", false, "-h"}, {"--version", false},       {"--vsechny", true}, {"--postupne", false},
@@ -115,7 +92,8 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
             options.max_size = positive(option);
             max_given = true;
         } else if (option.is("--deskriptory")) {
-            options.pool = parse_column_list(option.value);
+            if (!parse_column_list(option.value, options.pool))
+                stop_without_pause(search_message::bad_pool, option.value.c_str());
         } else if (option.is("--cast")) {
             parse_slice(option.value, options);
             slice_given = true;

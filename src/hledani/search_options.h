@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
+
 // The command line of hledani_deskriptoru.
 enum class search_mode { none, all, forward };
 
@@ -10,7 +12,7 @@ struct search_options {
     search_mode mode = search_mode::none;
     int size = 0;              // --vsechny N
     int max_size = 0;          // --postupne --max N; 0: no limit
-    std::vector<int> pool;     // --deskriptory; empty: every descriptor column
+    column_list pool;          // --deskriptory, numbers or names; empty: every descriptor column
     int slice = 0;             // --cast I/K: I (0 without a slice)
     int slices = 0;            //             K
     int merge_parts = 0;       // --sloucit K (0: no merge)
@@ -23,8 +25,5 @@ struct search_options {
 
 // Parses and cross-checks the options; stops (without the pause) on any fault.
 search_options parse_search_options(const std::vector<std::string>& arguments);
-
-// A list of descriptor columns such as "1,2,5-9": ascending, each once.
-std::vector<int> parse_column_list(const std::string& text);
 
 extern const char search_usage_text[];

@@ -19,6 +19,19 @@ struct head_lines {
     fields first;
 };
 
+// The fields of a line between its tabs. The names of a combination's
+// descriptors (column nazvy_deskriptoru) are one field joined by spaces, so
+// a ranking that has them is read by its tabs alone.
+void split_at_tabs(std::string_view line, fields& out) {
+    out.clear();
+    while (true) {
+        const std::size_t tab = line.find('\t');
+        out.push_back(line.substr(0, tab));
+        if (tab == std::string_view::npos) return;
+        line.remove_prefix(tab + 1);
+    }
+}
+
 head_lines read_head(std::string_view text) {
     head_lines head;
     for_each_line(text, [&](int line_number, std::string_view line) {
@@ -28,7 +41,10 @@ head_lines read_head(std::string_view text) {
             split_fields(line, head.header);
         } else if (head.first_line == 0) {
             head.first_line = line_number;
-            split_fields(line, head.first);
+            if (std::find(head.header.begin(), head.header.end(), "nazvy_deskriptoru") != head.header.end())
+                split_at_tabs(line, head.first);
+            else
+                split_fields(line, head.first);
         }
     });
     return head;

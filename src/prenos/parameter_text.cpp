@@ -14,5 +14,3 @@ void append_parameter(std::string& out, double value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     out.append(buffer, result.ptr);
 }
-
-std::string parameter_name(int parameter) { return "p" + std::to_string(parameter); }

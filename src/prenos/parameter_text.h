@@ -7,7 +7,3 @@
 // a NaN whose sign bit is set, as the 0/0 of a catchment without donors is on
 // x86, and R and NumPy read only the unsigned form as a missing value.
 void append_parameter(std::string& out, double value);
-
-// The name of parameter p (from 1) in the headers and console lines that name
-// parameters: "p<p>", the column's number in parametry_modelu.txt.
-std::string parameter_name(int parameter);

@@ -68,15 +68,17 @@ combination_rows rows_on_gauged_scale(const catchment_table& gauged, const catch
     return rows;
 }
 
-void write_tables(const std::vector<transferred_catchment>& catchments, int parameter_count, const std::string& folder,
-                  const std::string& tag, bool intervals) {
+void write_tables(const std::vector<transferred_catchment>& catchments, const catchment_table& parameter_table,
+                  const std::string& folder, const std::string& tag, bool intervals) {
+    const int count = parameter_table.value_count();
+    const column_names& names = parameter_table.names;
     write_result_file(folder_paths::transferred_parameters_file(folder, tag),
-                      transferred_parameters_text(catchments, parameter_count), write_mode::replace);
-    write_result_file(folder_paths::parameter_ranges_file(folder, tag),
-                      parameter_ranges_text(catchments, parameter_count), write_mode::replace);
+                      transferred_parameters_text(catchments, count, names), write_mode::replace);
+    write_result_file(folder_paths::parameter_ranges_file(folder, tag), parameter_ranges_text(catchments, count, names),
+                      write_mode::replace);
     if (intervals)
         write_result_file(folder_paths::prediction_intervals_file(folder, tag),
-                          prediction_intervals_text(catchments, parameter_count), write_mode::replace);
+                          prediction_intervals_text(catchments, count, names), write_mode::replace);
 }
 
 void run_transfer(const transfer_options& options, int workers) {
@@ -91,9 +93,13 @@ void run_transfer(const transfer_options& options, int workers) {
     const std::vector<combination> combination_list =
         read_combination_list(descriptors.combination_size, tables.descriptor_table.value_count());
     const chosen_combination chosen = choose_combination(options.combination_number, combination_list, method);
-    console_write(chosen_combination_lines(chosen));
+    // The ungauged table names the descriptors where the gauged one does not.
+    const column_names descriptor_names =
+        tables.descriptor_table.names.empty() ? ungauged_descriptor_names() : tables.descriptor_table.names;
+    console_write(chosen_combination_lines(chosen, descriptor_names));
     run.parameters = make_parameter_lookup(tables.parameter_table);
-    const catchment_table ungauged_table = take_ungauged_table(tables.descriptor_table.value_count(), run.parameters);
+    const catchment_table ungauged_table = take_ungauged_table(tables.descriptor_table, run.parameters);
+    take_data_warnings(tables, run.rules, &ungauged_table);
 
     combination_rows rows =
         rows_on_gauged_scale(tables.descriptor_table, ungauged_table, chosen.columns, descriptors.normalisation);
@@ -111,8 +117,9 @@ void run_transfer(const transfer_options& options, int workers) {
         intervals = leave_one_out_intervals(run, pool, options.fallback_to_candidates, options.interval_level, workers);
         for (transferred_catchment& catchment : catchments) set_prediction_intervals(intervals, catchment);
     }
-    write_tables(catchments, run.parameters.parameter_count(), folder, method.tag, intervals_asked);
-    console_write(transfer_summary(catchments, folder, method.tag, intervals_asked ? &intervals : nullptr));
+    write_tables(catchments, tables.parameter_table, folder, method.tag, intervals_asked);
+    console_write(transfer_summary(catchments, folder, method.tag, intervals_asked ? &intervals : nullptr,
+                                   tables.parameter_table.names));
 }
 
 }  // namespace

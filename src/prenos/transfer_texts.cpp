@@ -6,6 +6,7 @@
 
 #include "common/number_format.h"
 #include "common/printf_text.h"
+#include "data/column_names.h"
 #include "prenos/parameter_text.h"
 #include "vocabulary/paths.h"
 
@@ -41,13 +42,13 @@ const char* source_label(parameter_source source) {
     return "zadne";
 }
 
-std::string chosen_combination_lines(const chosen_combination& chosen) {
+std::string chosen_combination_lines(const chosen_combination& chosen, const column_names& descriptor_names) {
     std::string text;
     if (!chosen.evaluation_file.empty())
         text += printf_text("kombinace podle souboru %s: poradi %d, kombinace c. %d\n", chosen.evaluation_file.c_str(),
                             chosen.rank, chosen.number);
     return text + printf_text("prenos parametru kombinaci deskriptoru c. %d: %s\n", chosen.number,
-                              columns_text(chosen.columns).c_str());
+                              descriptor_set_label(descriptor_names, chosen.columns).c_str());
 }
 
 std::string ungauged_table_line(const catchment_table& ungauged_table) {
@@ -67,9 +68,10 @@ std::string catchment_line(const target_result& result) {
     return line;
 }
 
-std::string transferred_parameters_text(const std::vector<transferred_catchment>& catchments, int parameter_count) {
+std::string transferred_parameters_text(const std::vector<transferred_catchment>& catchments, int parameter_count,
+                                        const column_names& parameter_names) {
     std::string text = "ID\tpocet_daru\tzdroj";
-    for (int p = 1; p <= parameter_count; ++p) text += "\tp" + std::to_string(p);
+    for (int p = 1; p <= parameter_count; ++p) text += '\t' + parameter_label(parameter_names, p);
     text += '\n';
     for (const transferred_catchment& catchment : catchments) {
         const std::string counts = '\t' + std::to_string(catchment.donor_count) + '\t' + source_label(catchment.source);
@@ -78,18 +80,26 @@ std::string transferred_parameters_text(const std::vector<transferred_catchment>
     return text;
 }
 
-std::string parameter_ranges_text(const std::vector<transferred_catchment>& catchments, int parameter_count) {
+std::string parameter_ranges_text(const std::vector<transferred_catchment>& catchments, int parameter_count,
+                                  const column_names& parameter_names) {
     std::string text = "ID";
-    for (int p = 1; p <= parameter_count; ++p) text += "\tmin_p" + std::to_string(p) + "\tmax_p" + std::to_string(p);
+    for (int p = 1; p <= parameter_count; ++p) {
+        const std::string name = parameter_label(parameter_names, p);
+        text += "\tmin_" + name + "\tmax_" + name;
+    }
     text += '\n';
     for (const transferred_catchment& catchment : catchments)
         text += table_line(catchment.id, "", {&catchment.range.smallest, &catchment.range.largest});
     return text;
 }
 
-std::string prediction_intervals_text(const std::vector<transferred_catchment>& catchments, int parameter_count) {
+std::string prediction_intervals_text(const std::vector<transferred_catchment>& catchments, int parameter_count,
+                                      const column_names& parameter_names) {
     std::string text = "ID";
-    for (int p = 1; p <= parameter_count; ++p) text += '\t' + parameter_name(p) + "_dolni\t" + parameter_name(p) + "_horni";
+    for (int p = 1; p <= parameter_count; ++p) {
+        const std::string name = parameter_label(parameter_names, p);
+        text += '\t' + name + "_dolni\t" + name + "_horni";
+    }
     text += '\n';
     for (const transferred_catchment& catchment : catchments)
         text += table_line(catchment.id, "", {&catchment.interval_lower, &catchment.interval_upper});
@@ -99,12 +109,12 @@ std::string prediction_intervals_text(const std::vector<transferred_catchment>& 
 namespace {
 
 // The errors behind the intervals: their count and scale per parameter.
-std::string interval_errors_line(const prediction_intervals& intervals) {
+std::string interval_errors_line(const prediction_intervals& intervals, const column_names& parameter_names) {
     std::string line = printf_text("interval %g z chyb leave-one-out pozorovanych povodi (pocet chyb, meritko):",
                                    intervals.level);
     for (std::size_t h = 0; h < intervals.parameters.size(); ++h) {
         const parameter_interval& interval = intervals.parameters[h];
-        line += (h == 0 ? " " : ", ") + parameter_name(static_cast<int>(h) + 1) + ' ' +
+        line += (h == 0 ? " " : ", ") + parameter_label(parameter_names, static_cast<int>(h) + 1) + ' ' +
                 std::to_string(interval.error_count) +
                 (interval.scale == error_scale::logarithmic ? " log" : " lin");
     }
@@ -114,7 +124,8 @@ std::string interval_errors_line(const prediction_intervals& intervals) {
 }  // namespace
 
 std::string transfer_summary(const std::vector<transferred_catchment>& catchments, const std::string& folder,
-                             const std::string& method_tag, const prediction_intervals* intervals) {
+                             const std::string& method_tag, const prediction_intervals* intervals,
+                             const column_names& parameter_names) {
     const auto count = static_cast<int>(catchments.size());
     const auto counted = [&](auto which) {
         return static_cast<int>(std::count_if(catchments.begin(), catchments.end(), which));
@@ -125,7 +136,7 @@ std::string transfer_summary(const std::vector<transferred_catchment>& catchment
     const std::string id = "<id>";
     std::string text = printf_text("\npovodi bez daru: %d z %d\npovodi bez parametru: %d z %d\n", without_donors, count,
                                    without_parameters, count);
-    if (intervals != nullptr) text += interval_errors_line(*intervals);
+    if (intervals != nullptr) text += interval_errors_line(*intervals, parameter_names);
     text += "zapsano: " + folder_paths::transferred_parameters_file(folder, method_tag) + '\n';
     text += "zapsano: " + folder_paths::parameter_ranges_file(folder, method_tag) + '\n';
     if (intervals != nullptr) text += "zapsano: " + folder_paths::prediction_intervals_file(folder, method_tag) + '\n';

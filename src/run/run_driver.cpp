@@ -44,6 +44,7 @@ void run_stages(int workers) {
     const catchment_tables tables = take_catchment_tables();
     take_cross_check(tables);
     run.rules = take_donor_rules(tables);
+    take_data_warnings(tables, run.rules);
     check_target_count(run.settings, tables.descriptor_table.rows);
 
     const descriptor_settings descriptors = take_descriptor_settings();

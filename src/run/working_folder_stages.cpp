@@ -5,7 +5,9 @@
 #include "data/catchment_table_file.h"
 #include "data/cross_check.h"
 #include "platform/folders.h"
+#include "data/data_warnings.h"
 #include "report/console_lines.h"
+#include "report/data_warning_lines.h"
 #include "run/run_settings_file.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
@@ -41,6 +43,11 @@ donor_rules take_donor_rules(const catchment_tables& tables) {
     donor_rules rules = read_donor_rules(tables.parameter_table, tables.descriptor_table);
     console_write(donor_rules_lines(rules));
     return rules;
+}
+
+void take_data_warnings(const catchment_tables& tables, const donor_rules& rules, const catchment_table* ungauged) {
+    warning_write(data_warning_lines(
+        find_data_warnings(&tables.parameter_table, &tables.descriptor_table, &rules.efficiency_codes, ungauged)));
 }
 
 descriptor_settings take_descriptor_settings() {

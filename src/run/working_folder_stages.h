@@ -33,5 +33,11 @@ void take_cross_check(const catchment_tables& tables);
 // row of the descriptor table, whose rows the engine takes.
 donor_rules take_donor_rules(const catchment_tables& tables);
 
+// The warnings about the data of the tables read (and of the ungauged table,
+// where the tool reads one) on the error stream, once the tables are read:
+// never a stop.
+void take_data_warnings(const catchment_tables& tables, const donor_rules& rules,
+                        const catchment_table* ungauged = nullptr);
+
 // settings/settings_deskriptory.txt: read, its line, then checked.
 descriptor_settings take_descriptor_settings();

@@ -35,6 +35,14 @@ inline constexpr char table_field_count_majority[] = " jako na vetsine radku";
 inline constexpr char table_field_count_commas[] = " (hodnoty se oddeluji tabulatory nebo mezerami, ne carkami)";
 inline constexpr char table_not_a_number[] = "soubor %s, radek %d: '%s' neni cislo\n";
 inline constexpr char table_id_not_whole[] = "soubor %s, radek %d: ID povodi '%s' neni cele cislo\n";
+// The header line, "ID" and one name per value column: the count of its
+// names, then the count of values behind the ID on the data lines; a name
+// given twice, with the columns (from 1, after the ID) of both.
+inline constexpr char table_names_missing[] =
+    "soubor %s, radek %d: v zahlavi chybi nazev sloupce: %d nazvu, radky dat maji %d hodnot za ID\n";
+inline constexpr char table_names_extra[] =
+    "soubor %s, radek %d: zahlavi ma %d nazvu, radky dat maji jen %d hodnot za ID (nazev nesmi obsahovat mezeru)\n";
+inline constexpr char table_name_repeated[] = "soubor %s, radek %d: nazev '%s' je v zahlavi dvakrat (sloupce %d a %d)\n";
 
 // The donor rules: settings/settings_darci.txt (three values: min_ucinnost_darce,
 // min_ucinnost_cile, max_darcu) and input_data/ucinnost_kalibrace.txt, the
@@ -67,6 +75,10 @@ namespace transfer {
 // The ungauged table beside the gauged ones.
 inline constexpr char descriptor_count[] =
     "soubor %s, radek %d: ocekavano %d deskriptoru jako v souboru nenorm_deskriptory_povodi.txt, nalezeno %d\n";
+// Both descriptor tables name their columns, but column %d differently.
+inline constexpr char names_differ[] =
+    "soubor %s, radek %d: sloupec %d se jmenuje '%s', v souboru nenorm_deskriptory_povodi.txt '%s'; obe tabulky "
+    "deskriptoru musi pojmenovat tytez sloupce ve stejnem poradi\n";
 inline constexpr char id_gauged[] =
     "soubor %s, radek %d: povodi %s je i mezi pozorovanymi povodimi (nenorm_deskriptory_povodi.txt); "
     "bylo by samo sobe darcem\n";
@@ -127,6 +139,11 @@ inline constexpr char coordinate_columns_invalid[] =
     "volba --souradnice: '%s' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: %s --help)\n";
 inline constexpr char coordinate_column_missing[] =
     "volba --souradnice: deskriptor %d neexistuje v souboru %s (1 az %d)\n";
+// A list of descriptor columns that names a column: the option, the name, the
+// descriptor table's file.
+inline constexpr char column_name_unknown[] = "volba %s: deskriptor '%s' neni v zahlavi souboru %s\n";
+inline constexpr char column_name_without_header[] =
+    "volba %s: '%s' neni cislo sloupce a soubor %s nema zahlavi s nazvy sloupcu\n";
 
 // Output. %s is the path as the run names it.
 inline constexpr char cannot_write[] = "nelze zapsat soubor %s\n";

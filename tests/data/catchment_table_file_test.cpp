@@ -79,7 +79,7 @@ TEST(CatchmentTable, BlamesTheLineThatDiffersFromMostLines) {
         const char* message;
     } cases[] = {
         {"1\t2\t3\n2\t3\n3\t4\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 3\n"},
-        {"id\n1\t2\n2\t3\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 1\n"},
+        {"kod\n1\t2\n2\t3\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 1\n"},
         {"1\t2\t3\n2\t3\n", "soubor t.txt, radek 2: ocekavano 3 hodnot, nalezeno 2\n"},
         {"1\t2\n2\t3\t4\n3\t4\t5\n4\t5\n", "soubor t.txt, radek 2: ocekavano 2 hodnot, nalezeno 3\n"},
         {"1\t2\t3\n4\n5\n", "soubor t.txt, radek 2: ocekavano 3 hodnot, nalezeno 1\n"},
@@ -95,6 +95,58 @@ TEST(CatchmentTable, BlamesTheLineThatDiffersFromMostLines) {
          "carkami)\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(stop_message_of(c.text), c.message) << c.text;
+}
+
+// A header line, the first that is not blank, "ID" in any case, names the
+// value columns; the rows and their lines are those of the data lines.
+TEST(CatchmentTable, HeaderLineNamesTheColumns) {
+    const struct {
+        const char* name;
+        const char* text;
+        int header;
+        std::vector<int> lines;
+    } cases[] = {
+        {"tabs", "ID\tarea\t12\n101\t1.5\t-2\n102\t3\t4\n", 1, {2, 3}},
+        {"blank lines, lower case, spaces", "\n \r\n id  area 12\r\n\n101 1.5 -2\n102 3 4\n", 3, {5, 6}},
+    };
+    for (const auto& c : cases) {
+        const catchment_table table = parse_catchment_table(c.text, "t.txt");
+        EXPECT_EQ(table.names, (column_names{"area", "12"})) << c.name;
+        EXPECT_EQ(table.cells, (std::vector<double>{101, 1.5, -2, 102, 3, 4})) << c.name;
+        EXPECT_EQ(table.lines, c.lines) << c.name;
+        const std::vector<row_origin> origins = table_row_origins(c.text);
+        ASSERT_EQ(origins.size(), 2u) << c.name;
+        EXPECT_EQ(origins[1].line, c.lines[1]) << c.name;
+        EXPECT_EQ(origins[1].id_text, "102") << c.name;
+        EXPECT_EQ(header_line(c.text), c.header) << c.name;
+    }
+    const catchment_table plain = parse_catchment_table("\n1\t2\n", "t.txt");
+    EXPECT_TRUE(plain.names.empty());
+    EXPECT_EQ(plain.lines, (std::vector<int>{2}));
+    EXPECT_EQ(header_line("\n1\t2\n"), 0);
+}
+
+TEST(CatchmentTable, HeaderFaultsStopBeforeTheDataLines) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"ID\ta\n1\t2\t3\n2\t3\t4\n",
+         "soubor t.txt, radek 1: v zahlavi chybi nazev sloupce: 1 nazvu, radky dat maji 2 hodnot za ID\n"},
+        {"id\n1\t2\n2\t3\n", "soubor t.txt, radek 1: v zahlavi chybi nazev sloupce: 0 nazvu, radky dat maji 1 hodnot za ID\n"},
+        // A name with a space reads as two names.
+        {"\nID area km2 lat\n1 2 3\n",
+         "soubor t.txt, radek 2: zahlavi ma 3 nazvu, radky dat maji jen 2 hodnot za ID (nazev nesmi obsahovat mezeru)\n"},
+        // Compared exactly: a and A are two names; the first fault from the top.
+        {"ID a A a\n1 2 3 4\n2 x 3 4\n", "soubor t.txt, radek 1: nazev 'a' je v zahlavi dvakrat (sloupce 1 a 3)\n"},
+        {"ID a\n\n", "soubor t.txt neobsahuje zadna data\n"},
+        // Only the first line that is not blank is a header.
+        {"1\t2\nID\t3\n", "soubor t.txt, radek 2: 'ID' neni cislo\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stop_message_of(c.text), c.message) << c.text;
+        EXPECT_FALSE(try_parse_catchment_table(c.text).has_value()) << c.text;
+    }
 }
 
 TEST(CatchmentTable, ValuesMayBeNotANumberOrInfiniteButIdsMayNot) {

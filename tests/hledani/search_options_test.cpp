@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/run_stop.h"
+#include "data/column_names.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST(SearchOptions, ModesAndTheirOptions) {
     const search_options all = parse_search_options({"--vsechny", "4", "--deskriptory=1,2,5-9", "--cast", "3/7"});
     EXPECT_EQ(all.mode, search_mode::all);
     EXPECT_EQ(all.size, 4);
-    EXPECT_EQ(all.pool, (std::vector<int>{1, 2, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(columns_of_list(all.pool, {}, "--deskriptory", "t.txt"), (std::vector<int>{1, 2, 5, 6, 7, 8, 9}));
     EXPECT_EQ(all.slice, 3);
     EXPECT_EQ(all.slices, 7);
     const search_options merge = parse_search_options({"--sloucit=5", "--vsechny=2", "--metoda", "ce"});
@@ -28,8 +29,6 @@ TEST(SearchOptions, ModesAndTheirOptions) {
     EXPECT_EQ(forward.working_folder, "/tmp");
     EXPECT_TRUE(parse_search_options({"-h"}).help);
     EXPECT_EQ(parse_search_options({"--vsechny", "4", "--nejlepsich", "500"}).keep_best, 500);
-    // A list in any order and with repeats is the set of its columns.
-    EXPECT_EQ(parse_column_list("9,3-4,3"), (std::vector<int>{3, 4, 9}));
 }
 
 struct refused_case {

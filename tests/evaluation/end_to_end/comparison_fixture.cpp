@@ -39,3 +39,8 @@ const std::string p2_warning =
     "varovani: soubor parametry_modelu.txt: parametr p2 meni znamenko (od -1 do 4): procentni odchylky od "
     "kalibrovanych hodnot blizkych 0 jsou obrovske; odchylku v % rozpeti P5-P95 kalibrovanych hodnot dava volba "
     "--odchylka rozpeti\n";
+
+const std::string constant_column_warnings =
+    "varovani: soubor nenorm_deskriptory_povodi.txt: deskriptor 1 ma ve vsech povodich hodnotu 7\n"
+    "varovani: soubor nenorm_deskriptory_povodi.txt: deskriptor 2 ma ve vsech povodich hodnotu 0\n"
+    "varovani: soubor nenorm_deskriptory_povodi.txt: deskriptor 4 ma ve vsech povodich hodnotu 1\n";

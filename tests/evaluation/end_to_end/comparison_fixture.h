@@ -28,3 +28,7 @@ void write_comparison_run(const working_folder& folder);
 // The warning every evaluation of the run writes on the error stream: p2 runs
 // from -1 to 4.
 extern const std::string p2_warning;
+// The descriptor table's columns 1, 2 and 4 hold one value in every
+// catchment: every evaluation that reads the table warns about them (README,
+// "Warnings about the data"), before the warnings about the parameters.
+extern const std::string constant_column_warnings;

@@ -101,7 +101,7 @@ TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {
         write_comparison_run(folder);
         const evaluation_run run = run_evaluation_tool(folder.root(), c.arguments);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, p2_warning);
+        EXPECT_EQ(run.err, constant_column_warnings + p2_warning);
         EXPECT_EQ(run.out, console(c.proximity));
         EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"), ranking_file);
         EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_srovnani.txt"),

@@ -32,7 +32,7 @@ TEST(EvaluationScaledDeviation, InPercentOfTheSpreadWorkedByHand) {
 
     const evaluation_run run = run_evaluation_tool(folder.root(), {"--odchylka", "rozpeti"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, p2_warning);
+    EXPECT_EQ(run.err, constant_column_warnings + p2_warning);
     EXPECT_EQ(run.out,
               "vyhodnoceni kombinaci deskriptoru, metoda MD\n"
               "kombinaci: 1, parametru modelu: 2\n"
@@ -75,7 +75,7 @@ TEST(EvaluationScaledDeviation, WarningOnTheErrorStreamAlwaysAndOnThePageWithThe
         write_comparison_run(folder);
         const evaluation_run run = run_evaluation_tool(folder.root(), c.arguments);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, p2_warning);
+        EXPECT_EQ(run.err, constant_column_warnings + p2_warning);
         const std::string page = folder.read("output_data/vyhodnoceni_MD.html");
         EXPECT_EQ(page.find(page_warning) != std::string::npos, c.on_page) << c.arguments.size();
         EXPECT_EQ(page.find("Pozor:") != std::string::npos, c.on_page);
@@ -83,7 +83,8 @@ TEST(EvaluationScaledDeviation, WarningOnTheErrorStreamAlwaysAndOnThePageWithThe
 }
 
 // The table is read for the warning only where it can be: a malformed one,
-// or none, is passed over without a word.
+// or none, is passed over without a word (the descriptor table's own
+// warnings stay).
 TEST(EvaluationScaledDeviation, UnreadableTableGivesNoWarning) {
     for (const std::string content : {"10\t2\t-1\n20\tx\t1\n", ""}) {
         working_folder folder;
@@ -92,7 +93,7 @@ TEST(EvaluationScaledDeviation, UnreadableTableGivesNoWarning) {
         else folder.write("input_data/parametry_modelu.txt", content);
         const evaluation_run run = run_evaluation_tool(folder.root(), {});
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, constant_column_warnings);
         EXPECT_TRUE(folder.exists("output_data/vyhodnoceni_MD.txt"));
     }
 }

@@ -85,6 +85,8 @@ const refused_case refused_cases[] = {
      "volba --souradnice: '0,3' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: vyhodnoceni_kombinaci --help)\n"},
     {"CoordinatesEmpty", {"--souradnice=2,"},
      "volba --souradnice: '2,' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"CoordinatesRange", {"--souradnice=2-3,4"},
+     "volba --souradnice: '2-3,4' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: vyhodnoceni_kombinaci --help)\n"},
 };
 
 class EvaluationOptionsRefused : public testing::TestWithParam<refused_case> {};
@@ -111,9 +113,15 @@ TEST(EvaluationOptions, ComparisonAndDeviation) {
     const evaluation_options coordinates = parse_options({"--souradnice=+2,16", "--prevzorkovani", "250"});
     EXPECT_TRUE(coordinates.comparison);
     ASSERT_TRUE(coordinates.coordinates.has_value());
-    EXPECT_EQ(coordinates.coordinates->latitude, 2);
-    EXPECT_EQ(coordinates.coordinates->longitude, 16);
+    ASSERT_EQ(coordinates.coordinates->size(), 2u);
+    EXPECT_EQ((*coordinates.coordinates)[0].first, 2);
+    EXPECT_EQ((*coordinates.coordinates)[1].first, 16);
     EXPECT_EQ(coordinates.resamples, 250);
+    // Names are looked up once the descriptor table is read.
+    const evaluation_options named = parse_options({"--souradnice", "lat,16"});
+    ASSERT_TRUE(named.coordinates.has_value());
+    EXPECT_EQ((*named.coordinates)[0].name, "lat");
+    EXPECT_EQ((*named.coordinates)[1].first, 16);
 
     EXPECT_TRUE(parse_options({"--prevzorkovani", "1"}).comparison);
     const evaluation_options spread = parse_options({"--odchylka", "rozpeti"});

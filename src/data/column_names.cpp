@@ -1,0 +1,56 @@
+#include "data/column_names.h"
+
+#include <algorithm>
+
+#include "common/run_stop.h"
+#include "vocabulary/stop_messages.h"
+
+std::string descriptor_set_label(const column_names& names, const combination& columns) {
+    if (names.empty()) return columns_text(columns);
+    std::string label;
+    for (const int column : columns) {
+        if (!label.empty()) label += ' ';
+        label += column_label(names, column);
+    }
+    return label;
+}
+
+namespace {
+
+bool is_named(const column_names& names, int column) {
+    return column >= 1 && static_cast<std::size_t>(column) <= names.size();
+}
+
+}  // namespace
+
+std::string column_label(const column_names& names, int column) {
+    return is_named(names, column) ? names[static_cast<std::size_t>(column) - 1] : std::to_string(column);
+}
+
+std::string parameter_label(const column_names& names, int parameter) {
+    return is_named(names, parameter) ? names[static_cast<std::size_t>(parameter) - 1] : "p" + std::to_string(parameter);
+}
+
+int names_disagreement(const column_names& a, const column_names& b) {
+    if (a.empty() || b.empty()) return 0;
+    const auto differs = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return differs.first == a.end() ? 0 : static_cast<int>(differs.first - a.begin()) + 1;
+}
+
+std::vector<int> columns_of_list(const column_list& list, const column_names& names, const char* option,
+                                 const char* table_file) {
+    std::vector<int> columns;
+    for (const column_list_item& item : list) {
+        if (item.name.empty()) {
+            for (int column = item.first; column <= item.last; ++column) columns.push_back(column);
+            continue;
+        }
+        const auto named = std::find(names.begin(), names.end(), item.name);
+        if (names.empty())
+            stop_without_pause(stop_message::column_name_without_header, option, item.name.c_str(), table_file);
+        if (named == names.end())
+            stop_without_pause(stop_message::column_name_unknown, option, item.name.c_str(), table_file);
+        columns.push_back(static_cast<int>(named - names.begin()) + 1);
+    }
+    return columns;
+}

@@ -1,3 +1,0 @@
-#include "evaluation/parameter_label.h"
-
-std::string parameter_label(int parameter) { return "p" + std::to_string(parameter); }

@@ -1,0 +1,57 @@
+#include "report/data_warning_lines.h"
+
+#include "common/number_format.h"
+#include "common/printf_text.h"
+#include "vocabulary/paths.h"
+
+namespace {
+
+std::string warning_start(const char* file_name) { return std::string("varovani: soubor ") + file_name + ": "; }
+
+std::string identical_rows_line(const data_warnings& warnings) {
+    if (warnings.identical_groups.empty()) return "";
+    std::string line = warning_start(folder_paths::descriptor_table.name) +
+                       printf_text("%d povodi ma stejne deskriptory jako jine povodi (navzajem darci ve vzdalenosti "
+                                   "0 s vahou 1e12): ",
+                                   warnings.identical_catchments);
+    for (std::size_t g = 0; g < warnings.identical_groups.size(); ++g) {
+        if (g > 0) line += ", ";
+        for (std::size_t i = 0; i < warnings.identical_groups[g].size(); ++i) {
+            if (i > 0) line += '=';
+            append_fixed(line, warnings.identical_groups[g][i], 0);
+        }
+    }
+    return line + (warnings.more_identical_groups ? ", ...\n" : "\n");
+}
+
+std::string codes_line(const table_codes& codes) {
+    std::string line = warning_start(codes.file_name) +
+                       printf_text("%d hodnot vypada jako kod chybejicich dat (-9999, -999, -99): ", codes.count);
+    for (std::size_t i = 0; i < codes.listed.size(); ++i)
+        line += printf_text("%sradek %d sloupec %d (%g)", i == 0 ? "" : ", ", codes.listed[i].line,
+                            codes.listed[i].column, codes.listed[i].value);
+    return line + (static_cast<std::size_t>(codes.count) > codes.listed.size() ? ", ...\n" : "\n");
+}
+
+std::string constant_column_lines(const data_warnings& warnings) {
+    const std::string start = warning_start(folder_paths::descriptor_table.name);
+    std::string lines;
+    const std::size_t count = warnings.constant_columns.size();
+    for (std::size_t i = 0; i < count && i < listed_cases; ++i) {
+        const constant_column& column = warnings.constant_columns[i];
+        const std::string name = column.name.empty() ? "" : " (" + column.name + ")";
+        lines += start + printf_text("deskriptor %d%s ma ve vsech povodich hodnotu %g\n", column.column, name.c_str(),
+                                     column.value);
+    }
+    if (count > listed_cases)
+        lines += start + printf_text("dalsich %zu deskriptoru ma ve vsech povodich stejnou hodnotu\n", count - listed_cases);
+    return lines;
+}
+
+}  // namespace
+
+std::string data_warning_lines(const data_warnings& warnings) {
+    std::string lines = identical_rows_line(warnings);
+    for (const table_codes& codes : warnings.codes) lines += codes_line(codes);
+    return lines + constant_column_lines(warnings);
+}
