@@ -81,6 +81,7 @@ void take_working_folder(search_setup& setup) {
     run.settings = take_run_settings();
     const catchment_tables tables = take_catchment_tables();
     take_cross_check(tables);
+    run.rules = take_donor_rules(tables);
     check_target_count(run.settings, tables.descriptor_table.rows);
     const descriptor_settings descriptors = read_descriptor_settings();
     check_descriptor_settings(descriptors);

@@ -54,5 +54,14 @@ std::string input_fingerprint() {
         mix(hash, "\n");
         mix(hash, text);
     }
+    // The donor rules' inputs where they are there, each under its name: a
+    // folder without them keeps the fingerprint it always had.
+    for (const input_path* input : {&folder_paths::donor_rule_settings, &folder_paths::calibration_efficiency_table}) {
+        std::string text;
+        if (!read_optional_run_input(*input, text)) continue;
+        mix(hash, input->path);
+        mix(hash, "\n" + std::to_string(text.size()) + "\n");
+        mix(hash, text);
+    }
     return printf_text("%016llx", static_cast<unsigned long long>(hash));
 }

@@ -22,5 +22,6 @@ search_identity identify_search(const run_settings& settings, const char* method
 
 // A fingerprint of the input files that decide the results: 64-bit FNV-1a over
 // the run settings, the descriptor settings and both catchment tables, each
-// with its length, so that no change of any byte passes unseen in practice.
+// with its length, and the donor rules' settings and efficiency table where
+// they are there, so that no change of any byte passes unseen in practice.
 std::string input_fingerprint();

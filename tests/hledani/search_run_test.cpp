@@ -68,6 +68,35 @@ TEST(SearchRun, SameNumbersAsTheFileBasedPath) {
     }
 }
 
+// The same under the donor rules, with the calibration efficiencies of the
+// data set: catchments below min_ucinnost_darce are no donors (the search's
+// targets are then rows of the whole table, not of the pool), targets below
+// min_ucinnost_cile count in no score, and a target keeps at most 3 donors.
+TEST(SearchRun, SameNumbersAsTheFileBasedPathUnderTheDonorRules) {
+    const working_folder folder;
+    copy_example(folder, md_settings);
+    folder.write("settings/kombinace_deskriptoru.txt", three_of_six());
+    folder.write("settings/settings_deskriptory.txt", "3 6\n");
+    fs::copy_file(fs::path(VYBER_DONORU_SOURCE_DIR) / "bench/data/nse_gr4jcn.txt",
+                  folder.path("input_data/ucinnost_kalibrace.txt"));
+    folder.write("settings/settings_darci.txt", "0.6\n0.65\n3\n");
+    const program_run searched = search(folder, {"--vsechny", "3", "--deskriptory", "1-6"});
+    ASSERT_EQ(searched.status, 0) << searched.err;
+    const run_result run = run_tool(folder);
+    ASSERT_EQ(run.status, 0);
+    const program_run evaluated = run_program(VYHODNOCENI_KOMBINACI_EXE, folder.root(), {});
+    ASSERT_EQ(evaluated.status, 0) << evaluated.err;
+
+    // The rules' two lines as vyber_donoru prints them, after the cross-check.
+    const std::size_t rules = run.console.find("pravidla darcu");
+    ASSERT_NE(rules, std::string::npos);
+    const std::string rule_lines = run.console.substr(rules, run.console.find("testovane") - rules);
+    EXPECT_NE(searched.out.find("nenorm_deskriptory_povodi.txt: 16\n" + rule_lines + "hledani deskriptoru"),
+              std::string::npos)
+        << searched.out;
+    EXPECT_EQ(folder.read("output_data/hledani_MD/vsechny_3.txt"), folder.read("output_data/vyhodnoceni_MD.txt"));
+}
+
 std::map<std::string, std::string> final_files(const working_folder& folder) {
     std::map<std::string, std::string> files;
     for (const char* name : {"vsechny_3.txt", "vsechny_3.html", "nejlepsi_kombinace_3.txt"})
