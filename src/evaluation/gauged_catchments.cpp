@@ -18,7 +18,8 @@ catchment_table read_table(const std::string& working_folder, const input_path& 
     return parse_catchment_table(file.text, input.name);
 }
 
-// Each catchment's coordinates from the descriptor table, by ID.
+}  // namespace
+
 void take_coordinates(const catchment_table& descriptors, const coordinate_columns& columns, gauged_catchments& gauged) {
     const char* const descriptor_path = folder_paths::descriptor_table.path;
     for (const int column : {columns.latitude, columns.longitude})
@@ -37,8 +38,6 @@ void take_coordinates(const catchment_table& descriptors, const coordinate_colum
         gauged.longitude.push_back(row[static_cast<std::size_t>(columns.longitude)]);
     }
 }
-
-}  // namespace
 
 gauged_catchments read_gauged_catchments(const std::string& working_folder,
                                          const std::optional<coordinate_columns>& coordinates) {

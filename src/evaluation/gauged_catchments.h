@@ -29,6 +29,11 @@ struct gauged_catchments {
 gauged_catchments read_gauged_catchments(const std::string& working_folder,
                                          const std::optional<coordinate_columns>& coordinates);
 
+// Each gauged catchment's coordinates from the columns of the raw descriptor
+// table, by ID; a column beyond the table, or a catchment of the parameter
+// table missing from it, stops.
+void take_coordinates(const catchment_table& descriptors, const coordinate_columns& columns, gauged_catchments& gauged);
+
 // The parameter table where it is at hand: nothing when it is missing,
 // unreadable or malformed, without a word.
 std::optional<catchment_table> parameter_table_if_readable(const std::string& working_folder);

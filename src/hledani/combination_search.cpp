@@ -24,22 +24,6 @@ struct worker_space {
 // Target passes are reported to the progress in batches of this many.
 constexpr int passes_per_report = 16;
 
-// The outcome of one target as the score takes it: the deviations as the
-// deviation file holds them, and in percent of the spread where asked, as
-// vyhodnoceni_kombinaci takes them from the file.
-void add_outcome(const search_context& context, const run_context& run, const target_result& result,
-                 target_outcomes& outcomes) {
-    outcomes.has_donors.push_back(result.donor_count() > 0 ? 1 : 0);
-    if (context.spreads.empty()) {
-        for (const double deviation : result.deviations) outcomes.deviations.push_back(deviation_as_written(deviation));
-        return;
-    }
-    const const_catchment_row own = run.parameters.row(result.id).subspan(1);
-    for (std::size_t h = 0; h < result.deviations.size(); ++h)
-        outcomes.deviations.push_back(
-            scaled_deviation(deviation_as_written(result.deviations[h]), own[h], context.spreads[h]));
-}
-
 // The scored targets' outcomes of one combination, in target order, into the
 // worker's outcomes. Targets the donor rules leave out of scores need no pass.
 void compute_outcomes(const search_context& context, const run_context& run, const combination& columns,
@@ -51,7 +35,7 @@ void compute_outcomes(const search_context& context, const run_context& run, con
         if (run.rules.is_scored(target)) {
             const target_request request{pool.table_row(target), pool.pool_row_of(target), true, false, false};
             compute_target(run, pool, request, space.workspace, space.result);
-            add_outcome(context, run, space.result, space.outcomes);
+            add_target_outcome(context, space.result, space.outcomes);
         }
         if (progress != nullptr && (target + 1) % passes_per_report == 0) progress->add_passes(passes_per_report);
     }
@@ -119,6 +103,18 @@ void run_on_workers(const search_context& context, int size, std::size_t count, 
 }
 
 }  // namespace
+
+void add_target_outcome(const search_context& context, const target_result& result, target_outcomes& outcomes) {
+    outcomes.has_donors.push_back(result.donor_count() > 0 ? 1 : 0);
+    if (context.spreads.empty()) {
+        for (const double deviation : result.deviations) outcomes.deviations.push_back(deviation_as_written(deviation));
+        return;
+    }
+    const const_catchment_row own = context.run.parameters.row(result.id).subspan(1);
+    for (std::size_t h = 0; h < result.deviations.size(); ++h)
+        outcomes.deviations.push_back(
+            scaled_deviation(deviation_as_written(result.deviations[h]), own[h], context.spreads[h]));
+}
 
 combination_source numbered(const combination_numbering& numbering, number_slice range) {
     combination_source source;

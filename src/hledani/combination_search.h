@@ -7,6 +7,7 @@
 #include "common/catchment_table.h"
 #include "data/descriptor_combinations.h"
 #include "engine/donor_pool.h"
+#include "engine/target_pass.h"
 #include "evaluation/combination_evaluation.h"
 #include "hledani/combination_numbering.h"
 #include "hledani/search_progress.h"
@@ -27,6 +28,12 @@ struct search_context {
     int targets = 0;                          // the first rows that are targets
     std::vector<double> spreads;              // per parameter with --odchylka rozpeti; empty otherwise
 };
+
+// One target's outcome as the score takes it, appended to outcomes: whether it
+// has donors, and its deviations as the deviation file holds them (%.4f read
+// back), in percent of the spread where the context asks for it, as
+// vyhodnoceni_kombinaci takes them from the file.
+void add_target_outcome(const search_context& context, const target_result& result, target_outcomes& outcomes);
 
 // The combinations to evaluate, all of one size: at(index) gives the number
 // and the columns of the index-th one.

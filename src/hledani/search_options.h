@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
+#include "scoring/bootstrap.h"
+#include "vocabulary/codes.h"
+
 // The command line of hledani_deskriptoru.
-enum class search_mode { none, all, forward };
+enum class search_mode { none, all, forward, detail };
 
 struct search_options {
     search_mode mode = search_mode::none;
@@ -16,6 +21,17 @@ struct search_options {
     int merge_parts = 0;       // --sloucit K (0: no merge)
     int keep_best = 0;         // --nejlepsich M (0: not given)
     std::string method_tag;    // "MD" or "CE"; empty: the method of settings_clus.txt
+    std::vector<int> detail;   // --detail SEZNAM: the columns of the set, ascending
+    // --srovnani, implied by --souradnice, --prevzorkovani and --jistota: the
+    // baselines and the bootstrap, as vyhodnoceni_kombinaci gives them.
+    bool comparison = false;
+    std::optional<coordinate_columns> coordinates;  // --souradnice: spatial proximity too
+    int resamples = default_resamples;               // --prevzorkovani
+    double certainty = 0.0;  // --postupne --jistota P: a step must beat the one before in this share; 0: no rule
+    deviation_kind deviations = deviation_kind::percent;  // --odchylka
+    // Any of the five options above was given: the pages then warn about the
+    // calibrated parameters, as the evaluation's page does.
+    bool comparison_options_given = false;
     std::string working_folder = ".";
     bool help = false;
     bool version = false;
@@ -24,7 +40,8 @@ struct search_options {
 // Parses and cross-checks the options; stops (without the pause) on any fault.
 search_options parse_search_options(const std::vector<std::string>& arguments);
 
-// A list of descriptor columns such as "1,2,5-9": ascending, each once.
-std::vector<int> parse_column_list(const std::string& text);
+// A list of descriptor columns such as "1,2,5-9": ascending, each once. A
+// malformed list stops, naming the option it came with.
+std::vector<int> parse_column_list(const std::string& text, const char* option = "--deskriptory");
 
 extern const char search_usage_text[];
