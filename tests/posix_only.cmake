@@ -19,6 +19,7 @@ set(POSIX_ONLY_TESTS
   SearchRun.KilledSearchLeavesNoHalfFile
   # taskset
   PrenosWorkers.OneWorkerWritesWhatManyWrite
+  SearchComparison.SameFiguresOnOneWorkerAsOnAll
 )
 string(JOIN ":" POSIX_ONLY_FILTER ${POSIX_ONLY_TESTS})
 
