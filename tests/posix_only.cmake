@@ -22,6 +22,7 @@ set(POSIX_ONLY_TESTS
   EvaluationComparison.BootstrapIsReproducibleForAnyNumberOfWorkers
   # a pseudo-terminal (forkpty)
   CommandLine.OnATerminalTheRunPausesAtItsEndAndAfterAStopUnlessToldNotTo
+  SearchComparison.SameFiguresOnOneWorkerAsOnAll
 )
 string(JOIN ":" POSIX_ONLY_FILTER ${POSIX_ONLY_TESTS})
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -85,4 +86,16 @@ std::string fixed_text(double value, int precision) {
     std::string text;
     append_fixed(text, value, precision);
     return text;
+}
+
+void append_significant(std::string& out, double value, int significant) {
+    if (std::isnan(value)) {
+        out += "nan";
+        return;
+    }
+    // "%.17g" of any double fits: at most a sign, 17 digits, a point and a
+    // five-character exponent.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant);
+    out.append(buffer, result.ptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,3 +28,25 @@ struct comparison_inputs {
 // evaluation's comparison.
 void compare_schemes(const std::string& working_folder, const comparison_inputs& inputs,
                      const std::vector<std::size_t>& order, run_evaluation& evaluation);
+
+// The same once the targets of the best few are at hand: best[rank] holds the
+// scored targets of the combination at order[rank], for each rank below
+// compared_combinations and the number of combinations; first_source names
+// where rank 1's targets come from, in the stops for a target without
+// calibrated parameters.
+void compare_best_targets(const comparison_inputs& inputs, std::vector<combination_targets>& best,
+                          const std::string& first_source, const std::vector<std::size_t>& order,
+                          run_evaluation& evaluation);
+
+// The baselines over targets given by their IDs, in target order: the
+// regional median, then spatial proximity where the inputs ask for it. The
+// outcomes of each, as a combination's.
+std::vector<target_outcomes> baseline_outcomes(const comparison_inputs& inputs, const std::vector<double>& target_ids,
+                                               const std::string& first_source);
+
+// The names of the baselines in the files, in that order.
+inline constexpr const char* baseline_names[] = {"regionalni_median", "prostorova_blizkost"};
+
+// A scheme of the comparison: its summary over its outcomes and the interval
+// of its resample scores (NaN without a score).
+scheme_result scheme_of(std::string name, const target_outcomes& outcomes, std::span<const double> resample_scores);

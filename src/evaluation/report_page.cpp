@@ -32,26 +32,6 @@ std::vector<std::size_t> scored_in_rank_order(const run_evaluation& evaluation, 
     return scored;
 }
 
-// The unit of deviations and scores on the axes.
-std::string unit_of(const run_evaluation& evaluation) {
-    return std::string("[") + find_deviation_kind(evaluation.deviations)->unit + "]";
-}
-
-// The baselines of the comparison as reference lines: their scores, or
-// their medians of parameter p (from 1).
-std::vector<chart_reference> baseline_references(const run_evaluation& evaluation, int parameter = 0) {
-    std::vector<chart_reference> references;
-    if (!evaluation.comparison) return references;
-    const run_comparison& comparison = *evaluation.comparison;
-    for (std::size_t s = 1; s < comparison.schemes.size(); ++s) {
-        const scheme_result& scheme = comparison.schemes[s];
-        const double value = parameter == 0 ? scheme.summary.score
-                                            : scheme.summary.parameters[static_cast<std::size_t>(parameter) - 1].score_median;
-        references.push_back({scheme_label(scheme, comparison), value});
-    }
-    return references;
-}
-
 std::string bar_chart_section(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
     const std::vector<std::size_t> best = scored_in_rank_order(evaluation, order, bar_chart_combinations);
     std::string html = "<h2>Skore " + std::to_string(best.size()) + " nejlepsich kombinaci</h2>\n";
@@ -77,49 +57,6 @@ std::string bar_chart_section(const run_evaluation& evaluation, const std::vecto
 
 std::string cell(const std::string& content, bool text = false) {
     return std::string(text ? "<td class=\"text\">" : "<td>") + xml_escaped(content) + "</td>";
-}
-
-// The schemes of the comparison as a table, with the medians per parameter.
-std::string comparison_section(const run_evaluation& evaluation) {
-    if (!evaluation.comparison) return "";
-    const run_comparison& comparison = *evaluation.comparison;
-    std::string html = printf_text(
-        "<h2>Srovnani se zakladnimi schematy</h2>\n<p>Nejlepsi kombinace (c. %d) a zakladni schemata na tychz "
-        "cilovych povodich: regionalni median dava povodi median kalibrovanych parametru vsech ostatnich povodi "
-        "(zadna informace o povodi), prostorova blizkost parametry nejblizsiho povodi po zemskem povrchu. Interval "
-        "skore je 5. az 95. percentil z %d prevzorkovani cilu.</p>\n",
-        comparison.best_combination, comparison.resamples);
-    html += "<table>\n<thead>\n<tr><th>schema</th><th>povodi</th><th>bez daru</th><th>skore " + unit_of(evaluation) +
-            "</th><th>podil s darci</th><th>skore P5</th><th>skore P95</th>";
-    const std::size_t parameters = comparison.schemes.front().summary.parameters.size();
-    for (std::size_t p = 1; p <= parameters; ++p)
-        html += "<th>median " + xml_escaped(parameter_label(evaluation.parameter_names, static_cast<int>(p))) + " " +
-                unit_of(evaluation) + "</th>";
-    html += "</tr>\n</thead>\n<tbody>\n";
-    for (const scheme_result& scheme : comparison.schemes) {
-        html += "<tr>" + cell(scheme_label(scheme, comparison), true) + cell(std::to_string(scheme.summary.targets)) +
-                cell(std::to_string(scheme.summary.without_donors)) + cell(statistic_text(scheme.summary.score)) +
-                cell(statistic_text(scheme.summary.share_with_donors)) + cell(statistic_text(scheme.interval.p05)) +
-                cell(statistic_text(scheme.interval.p95));
-        for (const deviation_summary& parameter : scheme.summary.parameters)
-            html += cell(statistic_text(parameter.score_median));
-        html += "</tr>\n";
-    }
-    return html + "</tbody>\n</table>\n";
-}
-
-// Above the charts, when the page is to warn: the parameters whose percent
-// deviations mislead.
-std::string warning_section(const run_evaluation& evaluation) {
-    if (!evaluation.warnings_on_page || evaluation.deviations != deviation_kind::percent) return "";
-    std::string warnings;
-    for (std::size_t p = 0; p < evaluation.spreads.size(); ++p) {
-        const std::string warning =
-            parameter_warning(static_cast<int>(p) + 1, evaluation.spreads[p], evaluation.parameter_names);
-        if (!warning.empty()) warnings += (warnings.empty() ? "" : "<br>\n") + xml_escaped("Pozor: " + warning + ".");
-    }
-    if (warnings.empty()) return "";
-    return "<p style=\"border-left:4px solid #1a1a1a;padding-left:8px\">" + warnings + "</p>\n";
 }
 
 std::string box_plot_section(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
@@ -187,6 +124,63 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
 }
 
 }  // namespace
+
+std::string unit_of(const run_evaluation& evaluation) {
+    return std::string("[") + find_deviation_kind(evaluation.deviations)->unit + "]";
+}
+
+std::vector<chart_reference> baseline_references(const run_evaluation& evaluation, int parameter) {
+    std::vector<chart_reference> references;
+    if (!evaluation.comparison) return references;
+    const run_comparison& comparison = *evaluation.comparison;
+    for (std::size_t s = 1; s < comparison.schemes.size(); ++s) {
+        const scheme_result& scheme = comparison.schemes[s];
+        const double value = parameter == 0 ? scheme.summary.score
+                                            : scheme.summary.parameters[static_cast<std::size_t>(parameter) - 1].score_median;
+        references.push_back({scheme_label(scheme, comparison), value});
+    }
+    return references;
+}
+
+std::string comparison_section(const run_evaluation& evaluation) {
+    if (!evaluation.comparison) return "";
+    const run_comparison& comparison = *evaluation.comparison;
+    std::string html = printf_text(
+        "<h2>Srovnani se zakladnimi schematy</h2>\n<p>Nejlepsi kombinace (c. %d) a zakladni schemata na tychz "
+        "cilovych povodich: regionalni median dava povodi median kalibrovanych parametru vsech ostatnich povodi "
+        "(zadna informace o povodi), prostorova blizkost parametry nejblizsiho povodi po zemskem povrchu. Interval "
+        "skore je 5. az 95. percentil z %d prevzorkovani cilu.</p>\n",
+        comparison.best_combination, comparison.resamples);
+    html += "<table>\n<thead>\n<tr><th>schema</th><th>povodi</th><th>bez daru</th><th>skore " + unit_of(evaluation) +
+            "</th><th>podil s darci</th><th>skore P5</th><th>skore P95</th>";
+    const std::size_t parameters = comparison.schemes.front().summary.parameters.size();
+    for (std::size_t p = 1; p <= parameters; ++p)
+        html += "<th>median " + xml_escaped(parameter_label(evaluation.parameter_names, static_cast<int>(p))) + " " +
+                unit_of(evaluation) + "</th>";
+    html += "</tr>\n</thead>\n<tbody>\n";
+    for (const scheme_result& scheme : comparison.schemes) {
+        html += "<tr>" + cell(scheme_label(scheme, comparison), true) + cell(std::to_string(scheme.summary.targets)) +
+                cell(std::to_string(scheme.summary.without_donors)) + cell(statistic_text(scheme.summary.score)) +
+                cell(statistic_text(scheme.summary.share_with_donors)) + cell(statistic_text(scheme.interval.p05)) +
+                cell(statistic_text(scheme.interval.p95));
+        for (const deviation_summary& parameter : scheme.summary.parameters)
+            html += cell(statistic_text(parameter.score_median));
+        html += "</tr>\n";
+    }
+    return html + "</tbody>\n</table>\n";
+}
+
+std::string warning_section(const run_evaluation& evaluation) {
+    if (!evaluation.warnings_on_page || evaluation.deviations != deviation_kind::percent) return "";
+    std::string warnings;
+    for (std::size_t p = 0; p < evaluation.spreads.size(); ++p) {
+        const std::string warning =
+            parameter_warning(static_cast<int>(p) + 1, evaluation.spreads[p], evaluation.parameter_names);
+        if (!warning.empty()) warnings += (warnings.empty() ? "" : "<br>\n") + xml_escaped("Pozor: " + warning + ".");
+    }
+    if (warnings.empty()) return "";
+    return "<p style=\"border-left:4px solid #1a1a1a;padding-left:8px\">" + warnings + "</p>\n";
+}
 
 std::string html_page(const std::string& title, const std::string& body) {
     return "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + xml_escaped(title) +

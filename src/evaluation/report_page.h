@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "evaluation/combination_evaluation.h"
+#include "evaluation/svg_chart.h"
 
 // How many combinations the charts show.
 inline constexpr std::size_t bar_chart_combinations = 30;
@@ -31,6 +32,17 @@ struct page_additions {
 };
 std::string report_page_html(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
                              const std::string& heading, std::size_t table_rows, const page_additions& additions);
+
+// Parts of the page that the search's forward selection shows on its own page:
+// the unit of deviations and scores on the axes ("[%]", "[% rozpeti]"); the
+// baselines of the comparison as reference lines, their scores or (parameter
+// from 1) their medians of that parameter; the schemes of the comparison as a
+// table; and above the charts, when the page is to warn, the parameters whose
+// percent deviations mislead. Each "" (or none) where it does not apply.
+std::string unit_of(const run_evaluation& evaluation);
+std::vector<chart_reference> baseline_references(const run_evaluation& evaluation, int parameter = 0);
+std::string comparison_section(const run_evaluation& evaluation);
+std::string warning_section(const run_evaluation& evaluation);
 
 // A whole page of the reports' look around a body: its title as the heading.
 std::string html_page(const std::string& title, const std::string& body);

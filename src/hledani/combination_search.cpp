@@ -1,5 +1,6 @@
 #include "hledani/combination_search.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -7,6 +8,7 @@
 
 #include "engine/target_pass.h"
 #include "scoring/combination_score.h"
+#include "scoring/parameter_spread.h"
 
 namespace {
 
@@ -22,20 +24,27 @@ struct worker_space {
 // Target passes are reported to the progress in batches of this many.
 constexpr int passes_per_report = 16;
 
-combination_result evaluate_one(const search_context& context, const run_context& run, std::uint64_t number,
-                                const combination& columns, worker_space& space, search_progress& progress) {
+// The scored targets' outcomes of one combination, in target order, into the
+// worker's outcomes. Targets the donor rules leave out of scores need no pass.
+void compute_outcomes(const search_context& context, const run_context& run, const combination& columns,
+                      worker_space& space, search_progress* progress) {
     project_combination(*context.normalised_table, columns, space.combination_table);
     const donor_pool pool = make_donor_pool(run, space.combination_table, pool_curves::computed_once);
     space.outcomes.clear(run.parameters.parameter_count());
     for (int target = 0; target < context.targets; ++target) {
-        const target_request request{pool.rows.row(target).data(), target, true, false, false};
-        compute_target(run, pool, request, space.workspace, space.result);
-        space.outcomes.has_donors.push_back(space.result.donor_count() > 0 ? 1 : 0);
-        for (const double deviation : space.result.deviations)
-            space.outcomes.deviations.push_back(deviation_as_written(deviation));
-        if ((target + 1) % passes_per_report == 0) progress.add_passes(passes_per_report);
+        if (run.rules.is_scored(target)) {
+            const target_request request{pool.table_row(target), pool.pool_row_of(target), true, false, false};
+            compute_target(run, pool, request, space.workspace, space.result);
+            add_target_outcome(context, space.result, space.outcomes);
+        }
+        if (progress != nullptr && (target + 1) % passes_per_report == 0) progress->add_passes(passes_per_report);
     }
-    progress.add_passes(static_cast<std::uint64_t>(context.targets % passes_per_report));
+    if (progress != nullptr) progress->add_passes(static_cast<std::uint64_t>(context.targets % passes_per_report));
+}
+
+combination_result evaluate_one(const search_context& context, const run_context& run, std::uint64_t number,
+                                const combination& columns, worker_space& space, search_progress& progress) {
+    compute_outcomes(context, run, columns, space, &progress);
     combination_summary summary;
     summarise_combination(space.outcomes, space.values, summary);
 
@@ -50,7 +59,62 @@ combination_result evaluate_one(const search_context& context, const run_context
     return result;
 }
 
+// Runs each(index, run, space) for every index below count on `workers`
+// threads, the combinations all of `size` descriptors; the waiting thread
+// reports the progress, where there is one. The first failure stops the
+// others at their next index and is thrown here.
+using worker_task = std::function<void(std::size_t index, const run_context& run, worker_space& space)>;
+void run_on_workers(const search_context& context, int size, std::size_t count, int workers, search_progress* progress,
+                    const worker_task& each) {
+    run_context run = context.run;
+    run.basis = make_andrews_basis(size);
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable finished;
+    int running = 0;
+    std::exception_ptr failure;
+
+    const auto work = [&] {
+        worker_space space;
+        try {
+            for (std::size_t index = next++; index < count; index = next++) each(index, run, space);
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (!failure) failure = std::current_exception();
+            next = count;  // the others stop at their next combination
+        }
+        const std::lock_guard lock(mutex);
+        --running;
+        finished.notify_all();
+    };
+    {
+        std::vector<std::jthread> threads;
+        running = workers;
+        for (int w = 0; w < workers; ++w) threads.emplace_back(work);
+        std::unique_lock lock(mutex);
+        while (!finished.wait_for(lock, std::chrono::milliseconds(200), [&] { return running == 0; })) {
+            if (progress == nullptr) continue;
+            lock.unlock();
+            progress->report();
+            lock.lock();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
+
+void add_target_outcome(const search_context& context, const target_result& result, target_outcomes& outcomes) {
+    outcomes.has_donors.push_back(result.donor_count() > 0 ? 1 : 0);
+    if (context.spreads.empty()) {
+        for (const double deviation : result.deviations) outcomes.deviations.push_back(deviation_as_written(deviation));
+        return;
+    }
+    const const_catchment_row own = context.run.parameters.row(result.id).subspan(1);
+    for (std::size_t h = 0; h < result.deviations.size(); ++h)
+        outcomes.deviations.push_back(
+            scaled_deviation(deviation_as_written(result.deviations[h]), own[h], context.spreads[h]));
+}
 
 combination_source numbered(const combination_numbering& numbering, number_slice range) {
     combination_source source;
@@ -65,45 +129,14 @@ combination_source numbered(const combination_numbering& numbering, number_slice
 
 void evaluate_each(const search_context& context, const combination_source& source, int workers,
                    search_progress& progress, const result_taker& take) {
-    run_context run = context.run;
-    run.basis = make_andrews_basis(source.size);
-    std::atomic<std::size_t> next{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-    int running = 0;
-    std::exception_ptr failure;
-
-    const auto work = [&] {
-        worker_space space;
-        try {
-            for (std::size_t index = next++; index < source.count; index = next++) {
-                std::uint64_t number = 0;
-                combination columns;
-                source.at(index, number, columns);
-                take(index, evaluate_one(context, run, number, columns, space, progress));
-                progress.add_done(1);
-            }
-        } catch (...) {
-            const std::lock_guard lock(mutex);
-            if (!failure) failure = std::current_exception();
-            next = source.count;  // the others stop at their next combination
-        }
-        const std::lock_guard lock(mutex);
-        --running;
-        finished.notify_all();
-    };
-    {
-        std::vector<std::jthread> threads;
-        running = workers;
-        for (int w = 0; w < workers; ++w) threads.emplace_back(work);
-        std::unique_lock lock(mutex);
-        while (!finished.wait_for(lock, std::chrono::milliseconds(200), [&] { return running == 0; })) {
-            lock.unlock();
-            progress.report();
-            lock.lock();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
+    run_on_workers(context, source.size, source.count, workers, &progress,
+                   [&](std::size_t index, const run_context& run, worker_space& space) {
+                       std::uint64_t number = 0;
+                       combination columns;
+                       source.at(index, number, columns);
+                       take(index, evaluate_one(context, run, number, columns, space, progress));
+                       progress.add_done(1);
+                   });
 }
 
 std::vector<combination_result> evaluate_combinations(const search_context& context, const combination_source& source,
@@ -112,4 +145,24 @@ std::vector<combination_result> evaluate_combinations(const search_context& cont
     evaluate_each(context, source, workers, progress,
                   [&](std::size_t index, combination_result&& result) { results[index] = std::move(result); });
     return results;
+}
+
+std::vector<target_outcomes> combination_outcomes(const search_context& context, const std::vector<combination>& sets,
+                                                  int workers) {
+    std::vector<target_outcomes> outcomes(sets.size());
+    if (sets.empty()) return outcomes;
+    const int used = std::min(workers, static_cast<int>(sets.size()));
+    run_on_workers(context, static_cast<int>(sets.front().size()), sets.size(), used, nullptr,
+                   [&](std::size_t index, const run_context& run, worker_space& space) {
+                       compute_outcomes(context, run, sets[index], space, nullptr);
+                       outcomes[index] = space.outcomes;
+                   });
+    return outcomes;
+}
+
+std::vector<double> scored_target_ids(const search_context& context) {
+    std::vector<double> ids;
+    for (int target = 0; target < context.targets; ++target)
+        if (context.run.rules.is_scored(target)) ids.push_back(context.normalised_table->id(target));
+    return ids;
 }

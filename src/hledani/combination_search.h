@@ -7,6 +7,7 @@
 #include "common/catchment_table.h"
 #include "data/descriptor_combinations.h"
 #include "engine/donor_pool.h"
+#include "engine/target_pass.h"
 #include "evaluation/combination_evaluation.h"
 #include "hledani/combination_numbering.h"
 #include "hledani/search_progress.h"
@@ -16,11 +17,23 @@
 // vyber_donoru runs, and the combination's score as vyhodnoceni_kombinaci
 // gives it from the files (the deviations taken as the files hold them). No
 // per-target file is written.
+//
+// The targets are the first rows of the table; those the donor rules leave
+// out of scores (run.rules) get no pass. With --odchylka rozpeti each
+// deviation is taken in percent of its parameter's spread, as the evaluation
+// takes the deviation file's.
 struct search_context {
-    run_context run;                          // settings and parameters; the basis is made per size
+    run_context run;                          // settings, parameters, donor rules; the basis is made per size
     const catchment_table* normalised_table;  // every catchment, normalised
     int targets = 0;                          // the first rows that are targets
+    std::vector<double> spreads;              // per parameter with --odchylka rozpeti; empty otherwise
 };
+
+// One target's outcome as the score takes it, appended to outcomes: whether it
+// has donors, and its deviations as the deviation file holds them (%.4f read
+// back), in percent of the spread where the context asks for it, as
+// vyhodnoceni_kombinaci takes them from the file.
+void add_target_outcome(const search_context& context, const target_result& result, target_outcomes& outcomes);
 
 // The combinations to evaluate, all of one size: at(index) gives the number
 // and the columns of the index-th one.
@@ -44,3 +57,14 @@ void evaluate_each(const search_context& context, const combination_source& sour
 // The same, every result kept, in the order of the source.
 std::vector<combination_result> evaluate_combinations(const search_context& context, const combination_source& source,
                                                       int workers, search_progress& progress);
+
+// The outcomes of the scored targets of each set, in target order, as the
+// score takes them: what a search computes of a combination and does not
+// keep, computed again for the few whose targets it needs (the bootstrap).
+// The sets are all of one size.
+std::vector<target_outcomes> combination_outcomes(const search_context& context, const std::vector<combination>& sets,
+                                                  int workers);
+
+// The IDs of the scored targets, in target order: the targets of every
+// combination's outcomes.
+std::vector<double> scored_target_ids(const search_context& context);

@@ -49,10 +49,12 @@ combination_source extensions_of(const std::vector<int>& pool, const combination
 }  // namespace
 
 forward_selection_result forward_selection(const search_context& context, const std::vector<int>& pool, int max_size,
-                                           int workers, const std::function<void(const forward_step&)>& announce) {
+                                           int workers, const std::function<void(const forward_step&)>& announce,
+                                           const std::function<void(forward_step&)>& weigh, double certainty) {
     const int pool_size = static_cast<int>(pool.size());
     const int largest = max_size > 0 ? std::min(max_size, pool_size) : pool_size;
     forward_selection_result selection;
+    selection.certainty = certainty;
     std::vector<forward_step>& steps = selection.steps;
     forward_step first;
     first.ranked = ranked(context, all_of_size(pool, 1), workers);
@@ -61,6 +63,7 @@ forward_selection_result forward_selection(const search_context& context, const 
         first.pair_start = true;
     }
     first.chosen = first.ranked.front();
+    if (weigh) weigh(first);
     announce(first);
     steps.push_back(std::move(first));
 
@@ -72,6 +75,12 @@ forward_selection_result forward_selection(const search_context& context, const 
             return selection;
         }
         step.chosen = step.ranked.front();
+        if (weigh) weigh(step);
+        if (certainty > 0.0 && !(step.share_better >= certainty)) {
+            selection.end = forward_end::not_sure;
+            selection.refused = std::move(step);
+            return selection;
+        }
         announce(step);
         steps.push_back(std::move(step));
     }

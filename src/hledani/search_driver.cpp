@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <mutex>
 
@@ -15,15 +16,18 @@
 #include "data/column_names.h"
 #include "data/descriptor_combinations.h"
 #include "data/normalisation.h"
+#include "evaluation/parameter_warnings.h"
 #include "evaluation/ranking.h"
 #include "evaluation/report_text.h"
 #include "hledani/best_combinations.h"
+#include "hledani/combination_detail.h"
 #include "hledani/combination_numbering.h"
 #include "hledani/combination_search.h"
 #include "hledani/descriptor_summary.h"
 #include "hledani/descriptor_weight_text.h"
 #include "hledani/forward_page.h"
 #include "hledani/forward_selection.h"
+#include "hledani/search_comparison.h"
 #include "hledani/search_files.h"
 #include "hledani/search_identity.h"
 #include "hledani/search_messages.h"
@@ -49,9 +53,13 @@ constexpr int default_keep_best = 100000;
 struct search_setup {
     search_options options;
     search_context context;
-    catchment_table parameter_table;  // the lookup of context.run points into it
+    // The calibrated parameters (the lookup of context.run points into them),
+    // per row of them the donor rules and, with --souradnice, the coordinates.
+    gauged_catchments gauged;
+    std::vector<parameter_spread> spreads;  // of each parameter, over the catchments that may be donors
     catchment_table normalised_table;
     std::vector<int> pool;
+    std::vector<int> detail;          // the columns of --detail, ascending
     column_names descriptor_names;    // where the descriptor table names its columns
     normalisation_code normalisation{};
     const method_row* method = nullptr;
@@ -66,19 +74,29 @@ const method_row* choose_method(const search_options& options, const run_setting
     return method;
 }
 
-// The pool: the columns of --deskriptory (its names among the descriptor
-// table's), ascending and each once, else every descriptor column.
+// Columns of an option, each within the descriptor table.
+void check_columns(const std::vector<int>& columns, const char* option, int descriptor_count) {
+    for (const int column : columns)
+        if (column < 1 || column > descriptor_count)
+            stop_without_pause(search_message::column_outside, option, column, descriptor_count);
+}
+
+// The columns of an option's list (its names among the descriptor table's),
+// ascending and each once.
+std::vector<int> listed_columns(const column_list& listed, const char* option, const catchment_table& descriptors) {
+    std::vector<int> columns = columns_of_list(listed, descriptors.names, option, folder_paths::descriptor_table.path);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    return columns;
+}
+
+// The pool: the columns of --deskriptory, else every descriptor column.
 std::vector<int> choose_pool(const column_list& listed, const catchment_table& descriptors) {
     const int descriptor_count = descriptors.value_count();
-    std::vector<int> pool =
-        columns_of_list(listed, descriptors.names, "--deskriptory", folder_paths::descriptor_table.path);
-    std::sort(pool.begin(), pool.end());
-    pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
+    std::vector<int> pool = listed_columns(listed, "--deskriptory", descriptors);
     if (pool.empty())
         for (int column = 1; column <= descriptor_count; ++column) pool.push_back(column);
-    for (const int column : pool)
-        if (column < 1 || column > descriptor_count)
-            stop_without_pause(search_message::column_outside, column, descriptor_count);
+    check_columns(pool, "--deskriptory", descriptor_count);
     return pool;
 }
 
@@ -90,6 +108,7 @@ void take_working_folder(search_setup& setup) {
     run.settings = take_run_settings();
     const catchment_tables tables = take_catchment_tables();
     take_cross_check(tables);
+    run.rules = take_donor_rules(tables);
     take_data_warnings(tables, run.rules);
     check_target_count(run.settings, tables.descriptor_table.rows);
     const descriptor_settings descriptors = read_descriptor_settings();
@@ -99,10 +118,15 @@ void take_working_folder(search_setup& setup) {
     setup.method = choose_method(setup.options, run.settings);
     run.settings.method = setup.method->code;
     setup.pool = choose_pool(setup.options.pool, tables.descriptor_table);
+    setup.detail = listed_columns(setup.options.detail, "--detail", tables.descriptor_table);
+    check_columns(setup.detail, "--detail", tables.descriptor_table.value_count());
     setup.descriptor_names = tables.descriptor_table.names;
     setup.normalised_table = normalise_descriptors(tables.descriptor_table, descriptors.normalisation);
-    setup.parameter_table = tables.parameter_table;
-    run.parameters = make_parameter_lookup(setup.parameter_table);
+    setup.gauged = search_gauged_catchments(tables, run.rules, setup.options.coordinates);
+    run.parameters = make_parameter_lookup(setup.gauged.parameters);
+    setup.spreads = parameter_spreads(setup.gauged.parameters, setup.gauged.eligible);
+    if (setup.options.deviations == deviation_kind::spread)
+        for (const parameter_spread& spread : setup.spreads) setup.context.spreads.push_back(spread.spread);
     setup.context.normalised_table = &setup.normalised_table;
     setup.context.targets = number_of_targets(run.settings, tables.descriptor_table.rows);
     setup.folder = make_results_folder(folder_paths::search_folder(setup.method->tag));
@@ -112,14 +136,44 @@ void print_written(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) console_write("zapsano: " + path + "\n");
 }
 
+// The warnings about parameters whose percent deviations mislead, on the
+// error stream, once a search has results to read.
+void warn_about_parameters(const search_setup& setup) {
+    const std::string warnings = parameter_warning_lines(setup.spreads, setup.gauged.parameters.names);
+    std::fwrite(warnings.data(), 1, warnings.size(), stderr);
+}
+
 run_evaluation evaluation_of(const search_setup& setup, std::vector<combination_result> combinations) {
     run_evaluation evaluation;
     evaluation.method_tag = setup.method->tag;
     evaluation.parameter_count = setup.context.run.parameters.parameter_count();
     evaluation.combinations = std::move(combinations);
     evaluation.descriptor_names = setup.descriptor_names;
-    evaluation.parameter_names = setup.parameter_table.names;
+    evaluation.parameter_names = setup.gauged.parameters.names;
+    evaluation.deviations = setup.options.deviations;
+    evaluation.spreads = setup.spreads;
+    // As on the evaluation's page: only where a new option or input is in use.
+    evaluation.warnings_on_page = setup.options.comparison_options_given || setup.context.run.rules.in_use;
     return evaluation;
+}
+
+search_references references_of(const search_setup& setup, int workers) {
+    search_references references;
+    references.context = &setup.context;
+    references.gauged = &setup.gauged;
+    references.spreads = &setup.spreads;
+    references.deviations = setup.options.deviations;
+    references.resamples = setup.options.resamples;
+    references.spatial_proximity = setup.options.coordinates.has_value();
+    references.workers = workers;
+    return references;
+}
+
+// The best combinations on the console, with the comparison below them.
+std::string best_on_console(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
+    std::string text = "\n" + best_combinations_table(evaluation, order, console_rows);
+    if (evaluation.comparison) text += "\n" + comparison_table(evaluation);
+    return text + "\n";
 }
 
 std::vector<combination_result> evaluate_range(const search_setup& setup, const combination_numbering& numbering,
@@ -131,17 +185,19 @@ std::vector<combination_result> evaluate_range(const search_setup& setup, const 
     return results;
 }
 
-// The final files of --vsechny N and the ten best on the console.
-void finish_all(const search_setup& setup, std::vector<combination_result> results) {
-    const run_evaluation evaluation = evaluation_of(setup, std::move(results));
+// The final files of --vsechny N and the ten best on the console, with the
+// comparison of the best where asked.
+void finish_all(const search_setup& setup, std::vector<combination_result> results, int workers) {
+    run_evaluation evaluation = evaluation_of(setup, std::move(results));
     const std::vector<std::size_t> order = rank_order(evaluation.combinations);
+    if (setup.options.comparison) compare_best_combinations(references_of(setup, workers), order, evaluation);
     const std::vector<std::size_t> best(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), best_list_length)));
     const int size = setup.options.size;
+    warn_about_parameters(setup);
     const std::vector<std::string> written =
-        write_search_files(setup.folder, "vsechny_" + std::to_string(size),
-                           "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
+        write_search_files(setup.folder, size, "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
                            evaluation, order, best);
-    console_write("\n" + best_combinations_table(evaluation, order, console_rows) + "\n");
+    console_write(best_on_console(evaluation, order));
     print_written(written);
 }
 
@@ -152,7 +208,7 @@ std::string part_path(const search_setup& setup, int slice, int slices) {
 
 search_identity identity_of(const search_setup& setup, int slices, int keep_best) {
     return identify_search(setup.context.run.settings, setup.method->tag, setup.normalisation, setup.options.size,
-                           setup.pool, slices, keep_best);
+                           setup.pool, slices, keep_best, setup.options.deviations);
 }
 
 // A part that is there but cannot be taken stops the merge at once.
@@ -243,23 +299,24 @@ best_found merge_best_parts(const search_setup& setup, const combination_numberi
 
 // The final files of a search that keeps its best, the descriptors' weight
 // among them, and the ten best on the console.
-void finish_best(const search_setup& setup, best_found found, std::uint64_t count, int keep_best) {
+void finish_best(const search_setup& setup, best_found found, std::uint64_t count, int keep_best, int workers) {
     std::vector<combination_result> kept = take_in_rank_order(found.best);
     const std::vector<descriptor_weight> weights = descriptor_weights(found.summary, kept);
-    const run_evaluation evaluation = evaluation_of(setup, std::move(kept));
+    run_evaluation evaluation = evaluation_of(setup, std::move(kept));
     std::vector<std::size_t> order(evaluation.combinations.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (setup.options.comparison) compare_best_combinations(references_of(setup, workers), order, evaluation);
     const std::vector<std::size_t> best(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), best_list_length)));
     const int size = setup.options.size;
     const page_additions additions{count, descriptor_weight_section(weights, size, keep_best, setup.descriptor_names)};
+    warn_about_parameters(setup);
     std::vector<std::string> written =
-        write_search_files(setup.folder, "vsechny_" + std::to_string(size),
-                           "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
+        write_search_files(setup.folder, size, "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
                            evaluation, order, best, additions);
     const std::string descriptors = setup.folder + "/deskriptory_" + std::to_string(size) + ".txt";
     write_result_file_whole(descriptors, descriptor_weight_file_text(weights, keep_best, setup.descriptor_names));
     written.push_back(descriptors);
-    console_write("\n" + best_combinations_table(evaluation, order, console_rows) + "\n");
+    console_write(best_on_console(evaluation, order));
     print_written(written);
 }
 
@@ -267,8 +324,11 @@ void finish_best(const search_setup& setup, best_found found, std::uint64_t coun
 void search_best(const search_setup& setup, const combination_numbering& numbering, std::uint64_t count,
                  int keep_best, int workers) {
     const search_options& options = setup.options;
-    if (options.merge_parts > 0) return finish_best(setup, merge_best_parts(setup, numbering, count, keep_best), count, keep_best);
-    if (options.slice == 0) return finish_best(setup, evaluate_best(setup, numbering, {1, count}, keep_best, workers), count, keep_best);
+    if (options.merge_parts > 0)
+        return finish_best(setup, merge_best_parts(setup, numbering, count, keep_best), count, keep_best, workers);
+    if (options.slice == 0)
+        return finish_best(setup, evaluate_best(setup, numbering, {1, count}, keep_best, workers), count, keep_best,
+                           workers);
 
     const number_slice range = slice_of(count, options.slice, options.slices);
     const search_identity identity = identity_of(setup, options.slices, keep_best);
@@ -319,8 +379,8 @@ void search_all(search_setup& setup, int workers) {
                                         static_cast<unsigned long long>(every_combination_limit), keep_best));
         return search_best(setup, numbering, count, keep_best, workers);
     }
-    if (options.merge_parts > 0) return finish_all(setup, merge_parts(setup, numbering, count));
-    if (options.slice == 0) return finish_all(setup, evaluate_range(setup, numbering, {1, count}, workers));
+    if (options.merge_parts > 0) return finish_all(setup, merge_parts(setup, numbering, count), workers);
+    if (options.slice == 0) return finish_all(setup, evaluate_range(setup, numbering, {1, count}, workers), workers);
 
     // One slice: nothing to do when its part is there, whole, of this search.
     const number_slice range = slice_of(count, options.slice, options.slices);
@@ -343,6 +403,17 @@ std::string step_text(const combination_result& result, const column_names& name
            statistic_text(result.share_with_donors);
 }
 
+// A step on the console: the chosen set, with the bootstrap its share of
+// resamples in which it beats the step before, and the runner-up.
+std::string step_line(int number, const forward_step& step, const column_names& names) {
+    std::string line =
+        printf_text("krok %d, n=%zu: %s", number, step.chosen.columns.size(), step_text(step.chosen, names).c_str());
+    if (!std::isnan(step.share_better))
+        line += "; lepsi nez predchozi v " + statistic_text(step.share_better) + " prevzorkovani";
+    if (step.ranked.size() > 1) line += ";  druha nejlepsi: " + step_text(step.ranked[1], names);
+    return line + "\n";
+}
+
 void search_forward(search_setup& setup, int workers) {
     const int pool_size = static_cast<int>(setup.pool.size());
     console_write(printf_text("hledani deskriptoru, metoda %s: postupny vyber z %d deskriptoru (%s)%s, %d cilovych "
@@ -351,16 +422,19 @@ void search_forward(search_setup& setup, int workers) {
                               setup.options.max_size > 0 ? printf_text(", nejvyse %d", setup.options.max_size).c_str() : "",
                               setup.context.targets));
     std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
+    const search_references references = references_of(setup, workers);
+    forward_bootstrap bootstrap{&references, {}};
+    std::function<void(forward_step&)> weigh;
+    if (setup.options.comparison) weigh = [&](forward_step& step) { weigh_step(bootstrap, step); };
     int step_number = 0;
-    const forward_selection_result selection =
-        forward_selection(setup.context, setup.pool, setup.options.max_size, workers, [&](const forward_step& step) {
+    const forward_selection_result selection = forward_selection(
+        setup.context, setup.pool, setup.options.max_size, workers,
+        [&](const forward_step& step) {
             if (step.pair_start)
                 console_write("zadny jednotlivy deskriptor nema konecne skore: zacina se nejlepsi dvojici\n");
-            std::string line = printf_text("krok %d, n=%zu: %s", ++step_number, step.chosen.columns.size(),
-                                           step_text(step.chosen, setup.descriptor_names).c_str());
-            if (step.ranked.size() > 1) line += ";  druha nejlepsi: " + step_text(step.ranked[1], setup.descriptor_names);
-            console_write(line + "\n");
-        });
+            console_write(step_line(++step_number, step, setup.descriptor_names));
+        },
+        weigh, setup.options.certainty);
     console_write("konec: " + forward_end_text(selection, setup.descriptor_names) + "\n");
 
     std::vector<combination_result> chosen;
@@ -369,6 +443,7 @@ void search_forward(search_setup& setup, int workers) {
     std::vector<combination_result> combinations = chosen;
     combinations.insert(combinations.end(), last.ranked.begin(), last.ranked.end());
     run_evaluation evaluation = evaluation_of(setup, std::move(combinations));
+    if (setup.options.comparison) compare_forward_steps(bootstrap, chosen.size(), evaluation);
     // The table shows the steps in order; the list for a detailed run takes
     // the best sets of the last step's size, under a name of its own beside
     // the lists of --vsechny.
@@ -377,14 +452,36 @@ void search_forward(search_setup& setup, int workers) {
     std::vector<std::size_t> best;
     for (std::size_t i = 0; i < std::min(last.ranked.size(), best_list_length); ++i) best.push_back(chosen.size() + i);
     const std::string table = setup.folder + "/postupne.txt";
+    const std::string comparison = setup.folder + "/srovnani_postupne.txt";
     const std::string page = setup.folder + "/postupne.html";
     const std::string list =
         setup.folder + "/nejlepsi_kombinace_postupne_" + std::to_string(last.chosen.columns.size()) + ".txt";
+    warn_about_parameters(setup);
     write_result_file_whole(table, ranking_file_text(evaluation, steps_order));
-    write_result_file_whole(page, forward_page_html(selection, setup.method->tag, setup.pool, setup.context.targets,
-                                                    setup.descriptor_names));
+    if (evaluation.comparison) write_result_file_whole(comparison, comparison_file_text(evaluation));
+    write_result_file_whole(page, forward_page_html(selection, evaluation, setup.pool, setup.context.targets));
     write_result_file_whole(list, combination_list_text(evaluation.combinations, best));
-    print_written({table, page, list});
+    if (!evaluation.comparison) return print_written({table, page, list});
+    console_write("\n" + comparison_table(evaluation) + "\n");
+    print_written({table, comparison, page, list});
+}
+
+// --detail: one combination's table, every target's transfer.
+void search_detail(const search_setup& setup) {
+    const combination& columns = setup.detail;
+    console_write(printf_text("hledani deskriptoru, metoda %s: detail kombinace %s, %d cilovych povodi%s\n",
+                              setup.method->tag, descriptor_set_label(setup.descriptor_names, columns).c_str(),
+                              setup.context.targets,
+                              setup.context.spreads.empty() ? "" : ", odchylky v % rozpeti"));
+    const combination_detail detail = detail_of(setup.context, columns);
+    const std::string path = setup.folder + "/" + detail_file_name(columns);
+    warn_about_parameters(setup);
+    write_result_file_whole(path, detail_file_text(detail, setup.gauged.parameters.names));
+    const combination_summary& summary = detail.summary;
+    console_write(printf_text("povodi ve skore %d, bez daru %d, skore %s, podil s darci %s\n", summary.targets,
+                              summary.without_donors, statistic_text(summary.score).c_str(),
+                              statistic_text(summary.share_with_donors).c_str()));
+    print_written({path});
 }
 
 }  // namespace
@@ -404,7 +501,8 @@ int run_hledani_deskriptoru(const std::vector<std::string>& arguments, int worke
             }
             take_working_folder(setup);
             if (setup.options.mode == search_mode::all) search_all(setup, workers);
-            else search_forward(setup, workers);
+            else if (setup.options.mode == search_mode::forward) search_forward(setup, workers);
+            else search_detail(setup);
             return 0;
         },
         {stderr, nullptr}));

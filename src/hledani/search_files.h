@@ -6,19 +6,19 @@
 #include "evaluation/combination_evaluation.h"
 #include "evaluation/report_page.h"
 
-// The result files of a search of all combinations in output_data/hledani_<tag>/,
-// each written whole or not at all:
-//   <name>.txt   the combinations in the given order, with the columns of the
-//                evaluation's output_data/vyhodnoceni_<tag>.txt;
-//   <name>.html  the evaluation's report page over them, with the additions
-//                of a search that keeps only its best;
-//   nejlepsi_kombinace_<n>.txt  the given combinations (the 20 best of one
-//                size) in the format of settings/kombinace_deskriptoru.txt,
-//                ready for a detailed vyber_donoru run.
+// The result files of --vsechny N in output_data/hledani_<tag>/, each written
+// whole or not at all:
+//   vsechny_<N>.txt   the combinations in the given order, with the columns of
+//                the evaluation's output_data/vyhodnoceni_<tag>.txt;
+//   srovnani_<N>.txt  with the comparison: the evaluation's comparison file;
+//   vsechny_<N>.html  the evaluation's report page over them, with the
+//                additions of a search that keeps only its best;
+//   nejlepsi_kombinace_<N>.txt  the given combinations (the 20 best) in the
+//                format of settings/kombinace_deskriptoru.txt, ready for a
+//                detailed vyber_donoru run.
 // Returns the paths written, in that order.
-std::vector<std::string> write_search_files(const std::string& folder, const std::string& name,
-                                            const std::string& heading, const run_evaluation& evaluation,
-                                            const std::vector<std::size_t>& order,
+std::vector<std::string> write_search_files(const std::string& folder, int size, const std::string& heading,
+                                            const run_evaluation& evaluation, const std::vector<std::size_t>& order,
                                             const std::vector<std::size_t>& best_of_size,
                                             const page_additions& additions = {});
 

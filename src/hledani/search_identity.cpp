@@ -26,7 +26,8 @@ void mix(std::uint64_t& hash, std::string_view bytes) {
 }  // namespace
 
 search_identity identify_search(const run_settings& settings, const char* method_tag, normalisation_code normalisation,
-                                int size, const std::vector<int>& pool, int slices, int keep_best) {
+                                int size, const std::vector<int>& pool, int slices, int keep_best,
+                                deviation_kind deviations) {
     search_identity identity;
     identity.lines.push_back("nastaveni: " + std::to_string(code_number(settings.metric)) + " " +
                              exact(settings.minkowski_p) + " " + std::to_string(code_number(settings.root_mode)) + " " +
@@ -42,6 +43,9 @@ search_identity identify_search(const run_settings& settings, const char* method
     identity.lines.push_back(columns);
     identity.lines.push_back("casti: " + std::to_string(slices));
     if (keep_best > 0) identity.lines.push_back("nejlepsich: " + std::to_string(keep_best));
+    // Only where it is not the default, so that parts keep the head they had.
+    if (deviations != deviation_kind::percent)
+        identity.lines.push_back(std::string("odchylka: ") + find_deviation_kind(deviations)->option_value);
     return identity;
 }
 
@@ -52,6 +56,15 @@ std::string input_fingerprint() {
         const std::string text = read_run_input(*input);
         mix(hash, std::to_string(text.size()));
         mix(hash, "\n");
+        mix(hash, text);
+    }
+    // The donor rules' inputs where they are there, each under its name: a
+    // folder without them keeps the fingerprint it always had.
+    for (const input_path* input : {&folder_paths::donor_rule_settings, &folder_paths::calibration_efficiency_table}) {
+        std::string text;
+        if (!read_optional_run_input(*input, text)) continue;
+        mix(hash, input->path);
+        mix(hash, "\n" + std::to_string(text.size()) + "\n");
         mix(hash, text);
     }
     return printf_text("%016llx", static_cast<unsigned long long>(hash));

@@ -10,17 +10,21 @@ inline constexpr char not_a_size[] = "volba %s: '%s' neni cele cislo od 1 (napov
 inline constexpr char bad_slice[] =
     "volba --cast: '%s' neni I/K s celymi cisly 1 <= I <= K (napoveda: hledani_deskriptoru --help)\n";
 inline constexpr char bad_pool[] =
-    "volba --deskriptory: '%s' neni seznam sloupcu jako 1,2,5-9 (napoveda: hledani_deskriptoru --help)\n";
+    "volba %s: '%s' neni seznam sloupcu jako 1,2,5-9 (napoveda: hledani_deskriptoru --help)\n";
+inline constexpr char bad_certainty[] =
+    "volba --jistota: '%s' neni cislo vetsi nez 0 a nejvyse 1 (napoveda: hledani_deskriptoru --help)\n";
 inline constexpr char no_mode[] = "zadejte --vsechny N nebo --postupne (napoveda: hledani_deskriptoru --help)\n";
 inline constexpr char two_modes[] = "volby --vsechny a --postupne nelze spojit\n";
 inline constexpr char needs_all[] = "volba %s patri k --vsechny N\n";
-inline constexpr char max_needs_forward[] = "volba --max patri k --postupne\n";
+inline constexpr char needs_forward[] = "volba %s patri k --postupne\n";
+inline constexpr char needs_all_or_forward[] = "volba %s patri k --vsechny N nebo --postupne\n";
+inline constexpr char detail_and_mode[] = "volbu --detail nelze spojit s --vsechny ani --postupne\n";
 inline constexpr char slice_and_merge[] = "volby --cast a --sloucit nelze spojit\n";
 
 // Against the working folder.
 inline constexpr char method_without_screening[] =
     "soubor settings/settings_clus.txt: metoda %d neni 1 (MD) ani 2 (CE); zvolte ji volbou --metoda MD nebo --metoda CE\n";
-inline constexpr char column_outside[] = "volba --deskriptory: deskriptor %d neexistuje (1 az %d)\n";
+inline constexpr char column_outside[] = "volba %s: deskriptor %d neexistuje (1 az %d)\n";
 inline constexpr char size_outside[] = "volba %s: %d deskriptoru nelze vybrat z %d\n";
 inline constexpr char too_many[] = "prilis mnoho kombinaci: %d z %d deskriptoru\n";
 inline constexpr char slices_too_many[] = "volba --cast: %d casti je vice nez %llu kombinaci\n";

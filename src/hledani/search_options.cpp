@@ -7,7 +7,7 @@
 #include "vocabulary/codes.h"
 
 const char search_usage_text[] =
-    "pouziti: hledani_deskriptoru (--vsechny N | --postupne) [volby]\n"
+    "pouziti: hledani_deskriptoru (--vsechny N | --postupne | --detail SEZNAM) [volby]\n"
     "\n"
     "Hleda kombinace deskriptoru, ktere nejlepe prenaseji parametry modelu: pro kazdou\n"
     "kombinaci spocte v pameti vynechani po jednom (jako vyber_donoru) a jeji skore\n"
@@ -18,7 +18,13 @@ const char search_usage_text[] =
     "  --vsechny N               vsechny kombinace N ruznych deskriptoru\n"
     "  --postupne                postupny vyber: nejlepsi deskriptor, pak vzdy ten,\n"
     "                            jehoz pridani skore nejvice snizi\n"
+    "  --detail SEZNAM           tabulka jedne kombinace (sloupce jako 1,2,3,6 nebo nazvy):\n"
+    "                            pro kazde cilove povodi prenesene a kalibrovane parametry\n"
+    "                            a odchylky\n"
     "  --max N                   s --postupne: nejvyse N deskriptoru\n"
+    "  --jistota P               s --postupne: krok se prijme, jen kdyz je nova sada lepsi\n"
+    "                            nez predchozi alespon v podilu P prevzorkovani\n"
+    "                            (0 < P <= 1; zahrnuje --srovnani)\n"
     "  --deskriptory SEZNAM      vybirat jen z techto sloupcu, napr. 1,2,5-9 nebo nazvy\n"
     "                            sloupcu ze zahlavi tabulky deskriptoru\n"
     "                            (bez volby: ze vsech deskriptoru)\n"
@@ -27,6 +33,18 @@ const char search_usage_text[] =
     "  --nejlepsich M            s --vsechny: ponecha nejlepsich M kombinaci a zapise vahu\n"
     "                            deskriptoru pres vsechny kombinace (bez volby: vsechny\n"
     "                            kombinace do 1000000, nad tim nejlepsich 100000)\n"
+    "  --srovnani                s --vsechny a --postupne: srovna nejlepsi kombinaci\n"
+    "                            s regionalnim medianem parametru a bootstrapem spocte\n"
+    "                            90% interval skore (--vsechny: 20 nejlepsich, --postupne:\n"
+    "                            sady kroku); zapise srovnani_<N>.txt, srovnani_postupne.txt\n"
+    "  --souradnice SIRKA,DELKA  se zemepisnou sirkou a delkou ve stupnich v techto\n"
+    "                            sloupcich deskriptoru srovna i s prostorovou blizkosti\n"
+    "                            (zahrnuje --srovnani)\n"
+    "  --prevzorkovani N         kolikrat bootstrap prevzorkuje cilova povodi (bez volby\n"
+    "                            1000; zahrnuje --srovnani)\n"
+    "  --odchylka procenta|rozpeti\n"
+    "                            odchylky a skore v % kalibrovane hodnoty (bez volby),\n"
+    "                            nebo v % rozpeti P5-P95 kalibrovanych hodnot parametru\n"
     "  --metoda MD|CE            metoda proverovani (bez volby: ze settings/settings_clus.txt)\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
     "  -h, --help                vypise tuto napovedu\n"
@@ -54,30 +72,54 @@ void parse_slice(const std::string& text, search_options& options) {
     options.slices = slices;
 }
 
-void check_combination(const search_options& options, bool slice_given, bool max_given) {
+// What a given option is for: the options of one mode need it.
+struct given_flags {
+    bool slice = false;
+    bool max = false;
+    bool pool = false;
+    bool certainty = false;
+    const char* comparison_option = nullptr;  // the last of --srovnani, --souradnice, --prevzorkovani
+};
+
+void check_combination(const search_options& options, const given_flags& given) {
     if (options.mode == search_mode::none) stop_without_pause(search_message::no_mode);
-    if (slice_given && options.mode != search_mode::all) stop_without_pause(search_message::needs_all, "--cast");
+    if (given.slice && options.mode != search_mode::all) stop_without_pause(search_message::needs_all, "--cast");
     if (options.merge_parts > 0 && options.mode != search_mode::all)
         stop_without_pause(search_message::needs_all, "--sloucit");
     if (options.keep_best > 0 && options.mode != search_mode::all)
         stop_without_pause(search_message::needs_all, "--nejlepsich");
-    if (slice_given && options.merge_parts > 0) stop_without_pause(search_message::slice_and_merge);
-    if (max_given && options.mode != search_mode::forward) stop_without_pause(search_message::max_needs_forward);
+    if (given.slice && options.merge_parts > 0) stop_without_pause(search_message::slice_and_merge);
+    if (given.max && options.mode != search_mode::forward) stop_without_pause(search_message::needs_forward, "--max");
+    if (given.certainty && options.mode != search_mode::forward)
+        stop_without_pause(search_message::needs_forward, "--jistota");
+    if (options.mode != search_mode::detail) return;
+    if (given.pool) stop_without_pause(search_message::needs_all_or_forward, "--deskriptory");
+    if (given.comparison_option != nullptr)
+        stop_without_pause(search_message::needs_all_or_forward, given.comparison_option);
+}
+
+double certainty_of(const std::string& value) {
+    double certainty = 0.0;
+    if (!parse_real(value, certainty) || !(certainty > 0.0 && certainty <= 1.0))
+        stop_without_pause(search_message::bad_certainty, value.c_str());
+    return certainty;
 }
 
 }  // namespace
 
 search_options parse_search_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
-        {"--help", false, "-h"}, {"--version", false},       {"--vsechny", true}, {"--postupne", false},
-        {"--max", true},         {"--deskriptory", true},    {"--cast", true},    {"--sloucit", true},
-        {"--metoda", true},      {"--pracovni-slozka", true}, {"--nejlepsich", true},
+        {"--help", false, "-h"},  {"--version", false},        {"--vsechny", true},       {"--postupne", false},
+        {"--max", true},          {"--deskriptory", true},     {"--cast", true},          {"--sloucit", true},
+        {"--metoda", true},       {"--pracovni-slozka", true}, {"--nejlepsich", true},    {"--detail", true},
+        {"--srovnani", false},    {"--souradnice", true},      {"--prevzorkovani", true}, {"--jistota", true},
+        {"--odchylka", true},
     };
     search_options options;
     bool all = false;
     bool forward = false;
-    bool slice_given = false;
-    bool max_given = false;
+    bool detail = false;
+    given_flags given;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
             options.help = true;
@@ -88,29 +130,50 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
             all = true;
         } else if (option.is("--postupne")) {
             forward = true;
+        } else if (option.is("--detail")) {
+            if (!parse_column_list(option.value, options.detail))
+                stop_without_pause(search_message::bad_pool, "--detail", option.value.c_str());
+            detail = true;
         } else if (option.is("--max")) {
             options.max_size = positive(option);
-            max_given = true;
+            given.max = true;
         } else if (option.is("--deskriptory")) {
             if (!parse_column_list(option.value, options.pool))
-                stop_without_pause(search_message::bad_pool, option.value.c_str());
+                stop_without_pause(search_message::bad_pool, "--deskriptory", option.value.c_str());
+            given.pool = true;
         } else if (option.is("--cast")) {
             parse_slice(option.value, options);
-            slice_given = true;
+            given.slice = true;
         } else if (option.is("--sloucit")) {
             options.merge_parts = positive(option);
         } else if (option.is("--nejlepsich")) {
             options.keep_best = positive(option);
         } else if (option.is("--metoda")) {
             options.method_tag = method_of_option(option.value).tag;
-        } else {
+        } else if (option.is("--pracovni-slozka")) {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);
+        } else if (option.is("--odchylka")) {
+            options.deviations = deviation_kind_of_option(option.value, program).code;
+            options.comparison_options_given = true;
+        } else {
+            // The options of the bootstrap, each implying it.
+            options.comparison = true;
+            options.comparison_options_given = true;
+            if (option.is("--jistota")) {
+                options.certainty = certainty_of(option.value);
+                given.certainty = true;
+                continue;
+            }
+            given.comparison_option = option.definition->name;
+            if (option.is("--souradnice")) options.coordinates = coordinate_columns_of_option(option.value, program);
+            if (option.is("--prevzorkovani")) options.resamples = resample_count_of_option(option.value, program);
         }
     }
     if (options.help || options.version) return options;
     if (all && forward) stop_without_pause(search_message::two_modes);
-    options.mode = all ? search_mode::all : forward ? search_mode::forward : search_mode::none;
-    check_combination(options, slice_given, max_given);
+    if (detail && (all || forward)) stop_without_pause(search_message::detail_and_mode);
+    options.mode = all ? search_mode::all : forward ? search_mode::forward : detail ? search_mode::detail : search_mode::none;
+    check_combination(options, given);
     return options;
 }

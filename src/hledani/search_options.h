@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/command_line.h"
+#include "scoring/bootstrap.h"
+#include "vocabulary/codes.h"
 
 // The command line of hledani_deskriptoru.
-enum class search_mode { none, all, forward };
+enum class search_mode { none, all, forward, detail };
 
 struct search_options {
     search_mode mode = search_mode::none;
@@ -18,6 +21,17 @@ struct search_options {
     int merge_parts = 0;       // --sloucit K (0: no merge)
     int keep_best = 0;         // --nejlepsich M (0: not given)
     std::string method_tag;    // "MD" or "CE"; empty: the method of settings_clus.txt
+    column_list detail;        // --detail SEZNAM: the set's columns, numbers or names
+    // --srovnani, implied by --souradnice, --prevzorkovani and --jistota: the
+    // baselines and the bootstrap, as vyhodnoceni_kombinaci gives them.
+    bool comparison = false;
+    std::optional<column_list> coordinates;  // --souradnice: spatial proximity too
+    int resamples = default_resamples;       // --prevzorkovani
+    double certainty = 0.0;  // --postupne --jistota P: a step must beat the one before in this share; 0: no rule
+    deviation_kind deviations = deviation_kind::percent;  // --odchylka
+    // Any of the five options above was given: the pages then warn about the
+    // calibrated parameters, as the evaluation's page does.
+    bool comparison_options_given = false;
     std::string working_folder = ".";
     bool help = false;
     bool version = false;

@@ -83,8 +83,9 @@ TEST(DataWarnings, EveryToolThatReadsTheTables) {
 
     const program_run search = run_program(HLEDANI_DESKRIPTORU_EXE, folder.root(), {"--vsechny", "1"});
     EXPECT_EQ(search.status, 0);
+    // Then, as the evaluation, its warning about p2 once it has results.
     EXPECT_EQ(search.err.substr(0, gauged_warnings.size()), gauged_warnings);
-    EXPECT_EQ(search.err.find("varovani", gauged_warnings.size()), std::string::npos);
+    EXPECT_NE(search.err.find("parametr p2 meni znamenko", gauged_warnings.size()), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hledani/combination_numbering.h"
+#include "text_lines.h"
 #include "support/program_run.h"
 #include "support/working_folder.h"
 
@@ -45,20 +46,6 @@ program_run search(const working_folder& folder, std::vector<std::string> extra)
     std::vector<std::string> arguments{"--vsechny", "3", "--deskriptory", "1-6"};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return run_program(HLEDANI_DESKRIPTORU_EXE, folder.root(), arguments);
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> fields_of(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream cells(line);
-    for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
-    return fields;
 }
 
 std::string first_lines(const std::string& text, std::size_t count) {

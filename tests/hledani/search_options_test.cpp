@@ -31,6 +31,38 @@ TEST(SearchOptions, ModesAndTheirOptions) {
     EXPECT_EQ(parse_search_options({"--vsechny", "4", "--nejlepsich", "500"}).keep_best, 500);
 }
 
+// The options of the comparison, each implying the bootstrap (--odchylka
+// alone does not), and the detail of one set.
+TEST(SearchOptions, ComparisonDeviationAndDetail) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool comparison;
+    } implied[] = {
+        {{"--vsechny", "2", "--odchylka", "rozpeti"}, false},
+        {{"--vsechny", "2", "--srovnani"}, true},
+        {{"--vsechny", "2", "--souradnice=2,3"}, true},
+        {{"--vsechny", "2", "--prevzorkovani", "50"}, true},
+        {{"--postupne", "--jistota", "0.9"}, true},
+    };
+    for (const auto& c : implied) {
+        const search_options options = parse_search_options(c.arguments);
+        EXPECT_EQ(options.comparison, c.comparison) << c.arguments[2];
+        EXPECT_TRUE(options.comparison_options_given) << c.arguments[2];
+    }
+    const search_options forward =
+        parse_search_options({"--postupne", "--jistota=1", "--souradnice", "2,3", "--prevzorkovani", "7"});
+    EXPECT_EQ(forward.certainty, 1.0);
+    EXPECT_EQ(columns_of_list(*forward.coordinates, {}, "--souradnice", "t.txt"), (std::vector<int>{2, 3}));
+    EXPECT_EQ(forward.resamples, 7);
+    EXPECT_FALSE(parse_search_options({"--vsechny", "2"}).comparison_options_given);
+
+    const search_options detail = parse_search_options({"--detail", "6,1-2", "--odchylka", "rozpeti", "--metoda", "CE"});
+    EXPECT_EQ(detail.mode, search_mode::detail);
+    // In the order given; the search takes the set ascending once the names are looked up.
+    EXPECT_EQ(columns_of_list(detail.detail, {}, "--detail", "t.txt"), (std::vector<int>{6, 1, 2}));
+    EXPECT_EQ(detail.deviations, deviation_kind::spread);
+}
+
 struct refused_case {
     const char* name;
     std::vector<std::string> arguments;
@@ -66,6 +98,26 @@ const refused_case refused_cases[] = {
     {"ReversedRange", {"--vsechny", "2", "--deskriptory", "9-5"},
      "volba --deskriptory: '9-5' neni seznam sloupcu jako 1,2,5-9 (napoveda: hledani_deskriptoru --help)\n"},
     {"UnknownMethod", {"--vsechny", "2", "--metoda", "KGE"}, "neznama metoda 'KGE': zadejte MD nebo CE\n"},
+    {"CertaintyZero", {"--postupne", "--jistota", "0"},
+     "volba --jistota: '0' neni cislo vetsi nez 0 a nejvyse 1 (napoveda: hledani_deskriptoru --help)\n"},
+    {"CertaintyAboveOne", {"--postupne", "--jistota=1.5"},
+     "volba --jistota: '1.5' neni cislo vetsi nez 0 a nejvyse 1 (napoveda: hledani_deskriptoru --help)\n"},
+    {"CertaintyNan", {"--postupne", "--jistota", "nan"},
+     "volba --jistota: 'nan' neni cislo vetsi nez 0 a nejvyse 1 (napoveda: hledani_deskriptoru --help)\n"},
+    {"CertaintyWithoutForward", {"--vsechny", "2", "--jistota", "0.9"}, "volba --jistota patri k --postupne\n"},
+    {"DeviationUnknown", {"--vsechny", "2", "--odchylka", "abs"},
+     "volba --odchylka: 'abs' neni procenta ani rozpeti (napoveda: hledani_deskriptoru --help)\n"},
+    {"ResamplesZero", {"--vsechny", "2", "--prevzorkovani", "0"},
+     "volba --prevzorkovani: '0' neni cele cislo od 1 (napoveda: hledani_deskriptoru --help)\n"},
+    {"CoordinatesOne", {"--vsechny", "2", "--souradnice", "2"},
+     "volba --souradnice: '2' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: hledani_deskriptoru --help)\n"},
+    {"DetailAndAll", {"--detail", "1,2", "--vsechny", "2"}, "volbu --detail nelze spojit s --vsechny ani --postupne\n"},
+    {"DetailMalformed", {"--detail", "1,,2"},
+     "volba --detail: '1,,2' neni seznam sloupcu jako 1,2,5-9 (napoveda: hledani_deskriptoru --help)\n"},
+    {"DetailWithComparison", {"--detail", "1,2", "--souradnice", "2,3"},
+     "volba --souradnice patri k --vsechny N nebo --postupne\n"},
+    {"DetailWithPool", {"--detail", "1,2", "--deskriptory", "1-6"},
+     "volba --deskriptory patri k --vsechny N nebo --postupne\n"},
     {"UnknownOption", {"--vse", "2"}, "neznama volba '--vse' (napoveda: hledani_deskriptoru --help)\n"},
     {"StrayArgument", {"--postupne", "4"}, "nadbytecny argument '4' (napoveda: hledani_deskriptoru --help)\n"},
 };

@@ -68,10 +68,60 @@ TEST(SearchRun, SameNumbersAsTheFileBasedPath) {
     }
 }
 
+// The same under the donor rules, with the calibration efficiencies of the
+// data set: catchments below min_ucinnost_darce are no donors (the search's
+// targets are then rows of the whole table, not of the pool), targets below
+// min_ucinnost_cile count in no score, and a target keeps at most 3 donors.
+// With the comparison's options, the ranking with its intervals and shares
+// and the comparison file are also the evaluation's, to the byte.
+TEST(SearchRun, SameNumbersAsTheFileBasedPathUnderTheDonorRules) {
+    const working_folder folder;
+    copy_example(folder, md_settings);
+    folder.write("settings/kombinace_deskriptoru.txt", three_of_six());
+    folder.write("settings/settings_deskriptory.txt", "3 6\n");
+    fs::copy_file(fs::path(VYBER_DONORU_SOURCE_DIR) / "bench/data/nse_gr4jcn.txt",
+                  folder.path("input_data/ucinnost_kalibrace.txt"));
+    folder.write("settings/settings_darci.txt", "0.6\n0.65\n3\n");
+    const run_result run = run_tool(folder);
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> option_sets[] = {
+        {},
+        {"--souradnice", "2,3", "--prevzorkovani", "200"},
+        {"--odchylka", "rozpeti", "--srovnani", "--prevzorkovani", "200"},
+    };
+    for (const std::vector<std::string>& options : option_sets) {
+        std::vector<std::string> arguments{"--vsechny", "3", "--deskriptory", "1-6"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const program_run searched = search(folder, arguments);
+        ASSERT_EQ(searched.status, 0) << searched.err;
+        const program_run evaluated = run_program(VYHODNOCENI_KOMBINACI_EXE, folder.root(), options);
+        ASSERT_EQ(evaluated.status, 0) << evaluated.err;
+
+        // The rules' two lines as vyber_donoru prints them, after the cross-check.
+        const std::size_t rules = run.console.find("pravidla darcu");
+        ASSERT_NE(rules, std::string::npos);
+        const std::string rule_lines = run.console.substr(rules, run.console.find("testovane") - rules);
+        EXPECT_NE(searched.out.find("nenorm_deskriptory_povodi.txt: 16\n" + rule_lines + "hledani deskriptoru"),
+                  std::string::npos)
+            << searched.out;
+        EXPECT_EQ(folder.read("output_data/hledani_MD/vsechny_3.txt"), folder.read("output_data/vyhodnoceni_MD.txt"))
+            << options.size();
+        if (options.empty()) continue;
+        EXPECT_EQ(folder.read("output_data/hledani_MD/srovnani_3.txt"),
+                  folder.read("output_data/vyhodnoceni_MD_srovnani.txt"))
+            << options.size();
+        // The console's table of the schemes too.
+        const std::string table = evaluated.out.substr(evaluated.out.find("srovnani se zakladnimi schematy"));
+        EXPECT_NE(searched.out.find(table.substr(0, table.find("\n\n"))), std::string::npos) << searched.out;
+    }
+}
+
 std::map<std::string, std::string> final_files(const working_folder& folder) {
     std::map<std::string, std::string> files;
-    for (const char* name : {"vsechny_3.txt", "vsechny_3.html", "nejlepsi_kombinace_3.txt"})
-        files[name] = folder.read(std::string("output_data/hledani_MD/") + name);
+    for (const char* name : {"vsechny_3.txt", "vsechny_3.html", "nejlepsi_kombinace_3.txt", "srovnani_3.txt",
+                             "deskriptory_3.txt"})
+        if (folder.exists(std::string("output_data/hledani_MD/") + name))
+            files[name] = folder.read(std::string("output_data/hledani_MD/") + name);
     return files;
 }
 
@@ -91,6 +141,37 @@ TEST(SearchRun, SlicedAndMergedIsTheWholeSearch) {
         const program_run merged = search(sliced, {"--vsechny", "3", "--deskriptory", "1-6", "--sloucit", std::to_string(slices)});
         ASSERT_EQ(merged.status, 0) << merged.err;
         EXPECT_TRUE(final_files(sliced) == final_files(whole)) << slices << " slices";
+    }
+}
+
+// With the comparison the merge computes the best combinations' targets
+// again: the merged files are the whole search's, its comparison file and the
+// intervals and shares of the ranking among them, also for a search that
+// keeps only its best. The parts are those of a search without it.
+TEST(SearchRun, SlicedAndMergedComparisonIsTheWholeSearchs) {
+    for (const std::vector<std::string>& keep : {std::vector<std::string>{}, std::vector<std::string>{"--nejlepsich", "6"}}) {
+        std::vector<std::string> all = {"--vsechny", "3", "--deskriptory", "1-6", "--souradnice", "2,3",
+                                        "--prevzorkovani", "100"};
+        all.insert(all.end(), keep.begin(), keep.end());
+        const auto with = [&](const working_folder& folder, const std::string& option, const std::string& value) {
+            std::vector<std::string> arguments = all;
+            if (!option.empty()) arguments.insert(arguments.end(), {option, value});
+            return search(folder, arguments);
+        };
+        const working_folder whole;
+        copy_example(whole, md_settings);
+        ASSERT_EQ(with(whole, "", "").status, 0);
+        const working_folder sliced;
+        copy_example(sliced, md_settings);
+        for (const char* slice : {"1/3", "2/3", "3/3"}) ASSERT_EQ(with(sliced, "--cast", slice).status, 0);
+        const program_run merged = with(sliced, "--sloucit", "3");
+        ASSERT_EQ(merged.status, 0) << merged.err;
+        const std::map<std::string, std::string> files = final_files(sliced);
+        EXPECT_EQ(files.count("srovnani_3.txt"), 1u);
+        EXPECT_TRUE(files == final_files(whole)) << keep.size();
+        std::vector<std::string> plain_slice = {"--vsechny", "3", "--deskriptory", "1-6", "--cast", "2/3"};
+        plain_slice.insert(plain_slice.end(), keep.begin(), keep.end());
+        EXPECT_NE(search(sliced, plain_slice).out.find("cast 2/3 je hotova"), std::string::npos);
     }
 }
 
