@@ -20,9 +20,9 @@ set(POSIX_ONLY_TESTS
   # taskset
   PrenosWorkers.OneWorkerWritesWhatManyWrite
   EvaluationComparison.BootstrapIsReproducibleForAnyNumberOfWorkers
+  SearchComparison.SameFiguresOnOneWorkerAsOnAll
   # a pseudo-terminal (forkpty)
   CommandLine.OnATerminalTheRunPausesAtItsEndAndAfterAStopUnlessToldNotTo
-  SearchComparison.SameFiguresOnOneWorkerAsOnAll
 )
 string(JOIN ":" POSIX_ONLY_FILTER ${POSIX_ONLY_TESTS})
 
