@@ -12,7 +12,8 @@
 std::vector<std::string> program_arguments(int argc, char** argv);
 
 // Standard output and standard error as bytes: on Windows "\n" is not turned
-// into "\r\n", so the console bytes are those of Linux.
+// into "\r\n", so the console bytes are those of Linux; and standard error
+// unbuffered, as on Linux.
 void use_binary_standard_streams();
 
 // Whether standard input is a console a person types at (a terminal on POSIX,

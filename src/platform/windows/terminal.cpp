@@ -23,6 +23,11 @@ std::vector<std::string> program_arguments(int, char**) {
 void use_binary_standard_streams() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    // The Microsoft C library buffers a standard error that goes to a file
+    // until the program ends; glibc, as C asks, never buffers it. Unbuffered,
+    // a warning lands among the standard output in a file that takes both
+    // streams where it does on Linux.
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
 }
 
 namespace {
