@@ -187,16 +187,24 @@ std::vector<combination_result> evaluate_range(const search_setup& setup, const 
 
 // The final files of --vsechny N and the ten best on the console, with the
 // comparison of the best where asked.
-void finish_all(const search_setup& setup, std::vector<combination_result> results, int workers) {
-    run_evaluation evaluation = evaluation_of(setup, std::move(results));
-    const std::vector<std::size_t> order = rank_order(evaluation.combinations);
+// The files of --vsechny N from its combinations in rank order (`order`),
+// with the comparison of the best where asked: the paths written.
+std::vector<std::string> write_ranking(const search_setup& setup, run_evaluation& evaluation,
+                                       const std::vector<std::size_t>& order, int workers,
+                                       const page_additions& additions = {}) {
     if (setup.options.comparison) compare_best_combinations(references_of(setup, workers), order, evaluation);
     const std::vector<std::size_t> best(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), best_list_length)));
     const int size = setup.options.size;
     warn_about_parameters(setup);
-    const std::vector<std::string> written =
-        write_search_files(setup.folder, size, "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
-                           evaluation, order, best);
+    return write_search_files(setup.folder, size,
+                              "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
+                              evaluation, order, best, additions);
+}
+
+void finish_all(const search_setup& setup, std::vector<combination_result> results, int workers) {
+    run_evaluation evaluation = evaluation_of(setup, std::move(results));
+    const std::vector<std::size_t> order = rank_order(evaluation.combinations);
+    const std::vector<std::string> written = write_ranking(setup, evaluation, order, workers);
     console_write(best_on_console(evaluation, order));
     print_written(written);
 }
@@ -305,14 +313,9 @@ void finish_best(const search_setup& setup, best_found found, std::uint64_t coun
     run_evaluation evaluation = evaluation_of(setup, std::move(kept));
     std::vector<std::size_t> order(evaluation.combinations.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    if (setup.options.comparison) compare_best_combinations(references_of(setup, workers), order, evaluation);
-    const std::vector<std::size_t> best(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), best_list_length)));
     const int size = setup.options.size;
     const page_additions additions{count, descriptor_weight_section(weights, size, keep_best, setup.descriptor_names)};
-    warn_about_parameters(setup);
-    std::vector<std::string> written =
-        write_search_files(setup.folder, size, "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
-                           evaluation, order, best, additions);
+    std::vector<std::string> written = write_ranking(setup, evaluation, order, workers, additions);
     const std::string descriptors = setup.folder + "/deskriptory_" + std::to_string(size) + ".txt";
     write_result_file_whole(descriptors, descriptor_weight_file_text(weights, keep_best, setup.descriptor_names));
     written.push_back(descriptors);
