@@ -11,7 +11,8 @@ namespace {
 
 using fields = std::vector<std::string_view>;
 
-// The first two non-blank lines with their numbers; a missing one has 0.
+// The header (the first non-blank line) and the data line ranked first, with
+// their numbers; a missing one has 0.
 struct head_lines {
     int header_line = 0;
     fields header;
@@ -32,21 +33,52 @@ void split_at_tabs(std::string_view line, fields& out) {
     }
 }
 
-head_lines read_head(std::string_view text) {
+int whole_field(const fields& line_fields, int line_number, std::size_t column, const std::string& path) {
+    int value = 0;
+    if (!parse_int(line_fields[column], value))
+        stop_without_pause(stop_message::transfer::evaluation_not_whole, path.c_str(), line_number,
+                           quoted_value(line_fields[column]).c_str());
+    return value;
+}
+
+// Every data line up to the one whose poradi is 1 must have the header's
+// count of fields and a whole rank; the ranking is normally written in rank
+// order, but a file sorted or edited otherwise is still read by its ranks.
+head_lines read_head(std::string_view text, const std::string& path) {
     head_lines head;
+    bool named = false;
+    bool any_data = false;
+    std::size_t rank_column = 0;
+    fields line_fields;
     for_each_line(text, [&](int line_number, std::string_view line) {
-        if (is_blank_line(line)) return;
+        if (head.first_line != 0 || is_blank_line(line)) return;
         if (head.header_line == 0) {
             head.header_line = line_number;
             split_fields(line, head.header);
-        } else if (head.first_line == 0) {
-            head.first_line = line_number;
-            if (std::find(head.header.begin(), head.header.end(), "nazvy_deskriptoru") != head.header.end())
-                split_at_tabs(line, head.first);
-            else
-                split_fields(line, head.first);
+            named = std::find(head.header.begin(), head.header.end(), "nazvy_deskriptoru") != head.header.end();
+            return;
         }
+        if (named)
+            split_at_tabs(line, line_fields);
+        else
+            split_fields(line, line_fields);
+        if (line_fields.size() != head.header.size())
+            stop_without_pause(stop_message::transfer::evaluation_field_count, path.c_str(), line_number,
+                               static_cast<int>(head.header.size()), static_cast<int>(line_fields.size()));
+        if (!any_data) {
+            const auto found = std::find(head.header.begin(), head.header.end(), "poradi");
+            if (found == head.header.end())
+                stop_without_pause(stop_message::transfer::evaluation_column_missing, path.c_str(), head.header_line,
+                                   "poradi");
+            rank_column = static_cast<std::size_t>(found - head.header.begin());
+            any_data = true;
+        }
+        if (whole_field(line_fields, line_number, rank_column, path) != 1) return;
+        head.first_line = line_number;
+        head.first = line_fields;
     });
+    if (!any_data) stop_without_pause(stop_message::transfer::evaluation_empty, path.c_str());
+    if (head.first_line == 0) stop_without_pause(stop_message::transfer::evaluation_without_first, path.c_str());
     return head;
 }
 
@@ -63,21 +95,13 @@ std::size_t column_of(const head_lines& head, const std::string& name, const std
 }
 
 int whole_field(const head_lines& head, std::size_t column, const std::string& path) {
-    int value = 0;
-    if (!parse_int(head.first[column], value))
-        stop_without_pause(stop_message::transfer::evaluation_not_whole, path.c_str(), head.first_line,
-                           quoted_value(head.first[column]).c_str());
-    return value;
+    return whole_field(head.first, head.first_line, column, path);
 }
 
 }  // namespace
 
 ranked_combination parse_best_ranked_combination(std::string_view text, const std::string& path) {
-    const head_lines head = read_head(text);
-    if (head.first_line == 0) stop_without_pause(stop_message::transfer::evaluation_empty, path.c_str());
-    if (head.first.size() != head.header.size())
-        stop_without_pause(stop_message::transfer::evaluation_field_count, path.c_str(), head.first_line,
-                           static_cast<int>(head.header.size()), static_cast<int>(head.first.size()));
+    const head_lines head = read_head(text, path);
 
     ranked_combination best;
     best.rank = whole_field(head, column_of(head, "poradi", path), path);

@@ -6,7 +6,8 @@
 
 // The first ranked combination of output_data/vyhodnoceni_<tag>.txt, the
 // ranking vyhodnoceni_kombinaci writes: a tab-separated header line, then one
-// line per combination in rank order. Only the columns poradi, kombinace,
+// line per combination in rank order. The combination is the line whose
+// poradi is 1, wherever it stands. Only the columns poradi, kombinace,
 // deskriptor_1 .. deskriptor_n and skore are read, found by their names in the
 // header, so columns added to the ranking later do no harm.
 struct ranked_combination {

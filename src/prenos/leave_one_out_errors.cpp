@@ -8,20 +8,27 @@
 namespace {
 
 // The transferred parameters of every row of the pool's table, a row of NaN
-// where the target received none.
-std::vector<double> leave_one_out_parameters(const run_context& run, const donor_pool& pool, bool fallback, int workers) {
+// where the target received none, and the smallest distance of every row.
+struct pass_results {
+    std::vector<double> parameters;
+    std::vector<double> minimum_distances;
+};
+
+pass_results leave_one_out_parameters(const run_context& run, const donor_pool& pool, bool fallback, int workers) {
     const std::size_t c = static_cast<std::size_t>(run.parameters.parameter_count());
     const int targets = pool.table_row_count();
-    std::vector<double> parameters(static_cast<std::size_t>(targets) * c);
+    pass_results results{std::vector<double>(static_cast<std::size_t>(targets) * c),
+                         std::vector<double>(static_cast<std::size_t>(targets))};
     run_targets_in_order(targets, workers, [&](int target, target_workspace& workspace) {
         const target_request request{pool.table_row(target), pool.pool_row_of(target), false, false, fallback};
         compute_target(run, pool, request, workspace, workspace.result);
         // Each target fills its own row: no two workers touch the same one.
         std::copy(workspace.result.parameters.begin(), workspace.result.parameters.end(),
-                  parameters.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(target) * c));
+                  results.parameters.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(target) * c));
+        results.minimum_distances[static_cast<std::size_t>(target)] = workspace.result.minimum_distance;
         return target_output{};
     });
-    return parameters;
+    return results;
 }
 
 // The logarithmic scale where every possible donor's calibrated value is above 0.
@@ -34,11 +41,13 @@ error_scale scale_of(const run_context& run, const donor_pool& pool, int paramet
 
 }  // namespace
 
-prediction_intervals leave_one_out_intervals(const run_context& run, const donor_pool& pool, bool fallback_to_candidates,
-                                             double level, int workers) {
+leave_one_out_summary leave_one_out_intervals(const run_context& run, const donor_pool& pool,
+                                              bool fallback_to_candidates, double level, int workers) {
     const int c = run.parameters.parameter_count();
-    const std::vector<double> transferred = leave_one_out_parameters(run, pool, fallback_to_candidates, workers);
-    prediction_intervals intervals{level, {}};
+    const pass_results pass = leave_one_out_parameters(run, pool, fallback_to_candidates, workers);
+    const std::vector<double>& transferred = pass.parameters;
+    leave_one_out_summary summary{{level, {}}, {}};
+    prediction_intervals& intervals = summary.intervals;
     std::vector<double> errors;
     for (int h = 0; h < c; ++h) {
         const error_scale scale = scale_of(run, pool, h);
@@ -52,5 +61,9 @@ prediction_intervals leave_one_out_intervals(const run_context& run, const donor
         }
         intervals.parameters.push_back(fit_interval(scale, errors, level));
     }
-    return intervals;
+    for (int target = 0; target < pool.table_row_count(); ++target) {
+        const double distance = pass.minimum_distances[static_cast<std::size_t>(target)];
+        if (run.rules.is_scored(target) && std::isfinite(distance)) summary.nearest_distances.push_back(distance);
+    }
+    return summary;
 }

@@ -10,5 +10,14 @@
 // parameters give one error per parameter, where it is finite. The pool is
 // best made with its curves computed once, since every row is a target. The
 // workers share the targets; the figures do not depend on their number.
-prediction_intervals leave_one_out_intervals(const run_context& run, const donor_pool& pool, bool fallback_to_candidates,
-                                             double level, int workers);
+//
+// The same pass gives the smallest distance of each of those targets (where
+// it is finite), in table order: how far a gauged catchment typically lies
+// from its nearest possible donor under the scheme, against which an
+// ungauged catchment's own is judged.
+struct leave_one_out_summary {
+    prediction_intervals intervals;
+    std::vector<double> nearest_distances;
+};
+leave_one_out_summary leave_one_out_intervals(const run_context& run, const donor_pool& pool,
+                                              bool fallback_to_candidates, double level, int workers);

@@ -1,6 +1,7 @@
 #include "prenos/transfer_driver.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "common/console.h"
 #include "common/program_version.h"
@@ -9,8 +10,11 @@
 #include "data/normalisation.h"
 #include "engine/target_pass.h"
 #include "prenos/chosen_combination.h"
+#include "prenos/far_targets.h"
+#include "prenos/feasible_range.h"
 #include "prenos/fresh_folder.h"
 #include "prenos/leave_one_out_errors.h"
+#include "prenos/parameter_bounds_file.h"
 #include "prenos/transfer_options.h"
 #include "prenos/transfer_texts.h"
 #include "prenos/transfer_writer.h"
@@ -68,17 +72,43 @@ combination_rows rows_on_gauged_scale(const catchment_table& gauged, const catch
     return rows;
 }
 
-void write_tables(const std::vector<transferred_catchment>& catchments, const catchment_table& parameter_table,
-                  const std::string& folder, const std::string& tag, bool intervals) {
+// The calibration efficiency of every gauged catchment by its ID, where the
+// efficiency table is given (empty otherwise).
+std::unordered_map<double, double> efficiency_by_id(const run_context& run, const catchment_table& descriptor_table) {
+    std::unordered_map<double, double> efficiency;
+    for (std::size_t r = 0; r < run.rules.efficiency.size(); ++r)
+        efficiency.emplace(descriptor_table.id(static_cast<int>(r)), run.rules.efficiency[r]);
+    return efficiency;
+}
+
+struct table_choice {
+    bool intervals = false;
+    bool donor_rows = false;
+};
+
+void write_tables(const std::vector<transferred_catchment>& catchments, const run_context& run,
+                  const catchment_tables& tables, const std::string& folder, const std::string& tag,
+                  table_choice choice) {
+    const catchment_table& parameter_table = tables.parameter_table;
     const int count = parameter_table.value_count();
     const column_names& names = parameter_table.names;
     write_result_file(folder_paths::transferred_parameters_file(folder, tag),
                       transferred_parameters_text(catchments, count, names), write_mode::replace);
     write_result_file(folder_paths::parameter_ranges_file(folder, tag), parameter_ranges_text(catchments, count, names),
                       write_mode::replace);
-    if (intervals)
+    if (choice.intervals) {
         write_result_file(folder_paths::prediction_intervals_file(folder, tag),
                           prediction_intervals_text(catchments, count, names), write_mode::replace);
+        write_result_file(folder_paths::far_targets_file(folder, tag), far_targets_text(catchments),
+                          write_mode::replace);
+    }
+    if (choice.donor_rows) {
+        const std::unordered_map<double, double> efficiency = efficiency_by_id(run, tables.descriptor_table);
+        write_result_file(folder_paths::donor_rows_file(folder, tag),
+                          donor_rows_text(catchments, run.parameters, run.rules.efficiency.empty() ? nullptr : &efficiency,
+                                          names),
+                          write_mode::replace);
+    }
 }
 
 void run_transfer(const transfer_options& options, int workers) {
@@ -107,19 +137,34 @@ void run_transfer(const transfer_options& options, int workers) {
     // The intervals' leave-one-out pass takes every gauged catchment as a
     // target: their curves are then computed once, for both passes.
     const bool intervals_asked = options.interval_level > 0.0;
+    // The model's bounds are read, and checked, only for the intervals they cut.
+    const std::vector<parameter_bound> bounds =
+        intervals_asked ? take_parameter_bounds(tables.parameter_table.names, run.parameters.parameter_count())
+                        : std::vector<parameter_bound>{};
     const donor_pool pool = make_donor_pool(run, std::move(rows.gauged),
                                             intervals_asked ? pool_curves::computed_once : pool_curves::per_target);
     const std::string folder = make_fresh_results_folder(folder_paths::transfer_folder(method.tag, chosen.number));
     std::vector<transferred_catchment> catchments =
         transfer_catchments(run, pool, rows.ungauged, options.fallback_to_candidates, folder, workers);
-    prediction_intervals intervals;
+    leave_one_out_summary pass;
+    feasible_range range;
+    nearest_distance_reference distances;
+    summary_parts parts;
+    parts.donor_rows = options.donor_rows;
     if (intervals_asked) {
-        intervals = leave_one_out_intervals(run, pool, options.fallback_to_candidates, options.interval_level, workers);
-        for (transferred_catchment& catchment : catchments) set_prediction_intervals(intervals, catchment);
+        pass = leave_one_out_intervals(run, pool, options.fallback_to_candidates, options.interval_level, workers);
+        range = feasible_range_of(run, pool, bounds);
+        distances = nearest_distance_reference_of(std::move(pass.nearest_distances));
+        for (transferred_catchment& catchment : catchments) {
+            set_prediction_intervals(pass.intervals, range, catchment);
+            set_distance_standing(distances, catchment);
+        }
+        parts.intervals = &pass.intervals;
+        parts.range = &range;
+        parts.distances = &distances;
     }
-    write_tables(catchments, tables.parameter_table, folder, method.tag, intervals_asked);
-    console_write(transfer_summary(catchments, folder, method.tag, intervals_asked ? &intervals : nullptr,
-                                   tables.parameter_table.names));
+    write_tables(catchments, run, tables, folder, method.tag, {intervals_asked, options.donor_rows});
+    console_write(transfer_summary(catchments, folder, method.tag, parts, tables.parameter_table.names));
 }
 
 }  // namespace

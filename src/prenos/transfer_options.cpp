@@ -23,7 +23,12 @@ const char transfer_usage_text[] =
     "                            vsech svych kandidatu (bez volby: nan)\n"
     "  --interval [P]            zapise i intervaly predpovedi parametru s pravdepodobnosti\n"
     "                            P (bez hodnoty 0.9) z chyb prenosu na pozorovanych\n"
-    "                            povodich metodou leave-one-out\n"
+    "                            povodich metodou leave-one-out, oriznute na rozsah\n"
+    "                            parametru (settings/meze_parametru.txt, jinak rozsah\n"
+    "                            kalibrovanych hodnot), a oznaci povodi daleko\n"
+    "                            od pozorovanych\n"
+    "  --darci                   zapise kazdemu povodi jeho darce s vahami a celymi\n"
+    "                            sadami parametru (pro prumerovani vystupu modelu)\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
     "  -h, --help                vypise tuto napovedu\n"
     "  --version                 vypise verzi\n";
@@ -53,7 +58,7 @@ double interval_level_of(const given_option& option) {
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
         {"--help", false, "-h"},   {"--version", false}, {"--kombinace", true}, {"--nahradni-darci", false},
-        {"--interval", true, nullptr, true}, {"--pracovni-slozka", true}};
+        {"--interval", true, nullptr, true}, {"--darci", false}, {"--pracovni-slozka", true}};
     transfer_options options;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
@@ -66,6 +71,8 @@ transfer_options parse_transfer_options(const std::vector<std::string>& argument
             options.fallback_to_candidates = true;
         } else if (option.is("--interval")) {
             options.interval_level = interval_level_of(option);
+        } else if (option.is("--darci")) {
+            options.donor_rows = true;
         } else {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);

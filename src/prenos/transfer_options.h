@@ -9,6 +9,7 @@ struct transfer_options {
     std::string working_folder = ".";     // --pracovni-slozka
     bool fallback_to_candidates = false;  // --nahradni-darci
     double interval_level = 0.0;          // --interval [P]: 0 < P < 1 (0.9 without a value); 0: no intervals
+    bool donor_rows = false;              // --darci: every catchment's sources with weights and parameter sets
     bool help = false;
     bool version = false;
 };

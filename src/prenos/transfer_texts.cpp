@@ -1,12 +1,14 @@
 #include "prenos/transfer_texts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 
 #include "common/number_format.h"
 #include "common/printf_text.h"
 #include "data/column_names.h"
+#include "prenos/donor_weights.h"
 #include "prenos/parameter_text.h"
 #include "vocabulary/paths.h"
 
@@ -106,6 +108,60 @@ std::string prediction_intervals_text(const std::vector<transferred_catchment>& 
     return text;
 }
 
+std::string far_targets_text(const std::vector<transferred_catchment>& catchments) {
+    std::string text = "ID\tminimalni_vzdalenost\tpercentil\tdaleko\n";
+    for (const transferred_catchment& catchment : catchments) {
+        append_fixed(text, catchment.id, 0);
+        text += '\t';
+        append_fixed(text, catchment.minimum_distance, 6);
+        text += '\t';
+        if (std::isnan(catchment.distance_percentile))
+            text += "nan";
+        else
+            append_fixed(text, catchment.distance_percentile, 1);
+        text += catchment.far ? "\t1\n" : "\t0\n";
+    }
+    return text;
+}
+
+namespace {
+
+void append_exact(std::string& out, double value) {
+    out += '\t';
+    if (std::isnan(value))
+        out += "nan";
+    else
+        append_shortest(out, value);
+}
+
+}  // namespace
+
+std::string donor_rows_text(const std::vector<transferred_catchment>& catchments, const parameter_lookup& parameters,
+                            const std::unordered_map<double, double>* efficiency, const column_names& parameter_names) {
+    const int count = parameters.parameter_count();
+    std::string text = "ID\tID_darce\tvzdalenost\tvaha";
+    if (efficiency != nullptr) text += "\tucinnost";
+    for (int p = 1; p <= count; ++p) text += '\t' + parameter_label(parameter_names, p);
+    text += '\n';
+    for (const transferred_catchment& catchment : catchments) {
+        if (catchment.source == parameter_source::none) continue;
+        const std::vector<double> weights = normalised_weights(catchment.sources);
+        for (std::size_t i = 0; i < catchment.sources.size(); ++i) {
+            const screening_record& source = catchment.sources[i];
+            append_fixed(text, catchment.id, 0);
+            text += '\t';
+            append_fixed(text, source.id, 0);
+            append_exact(text, source.distance);
+            append_exact(text, weights[i]);
+            if (efficiency != nullptr) append_exact(text, efficiency->at(source.id));
+            const const_catchment_row row = parameters.row(source.id);
+            for (int p = 1; p <= count; ++p) append_exact(text, row[static_cast<std::size_t>(p)]);
+            text += '\n';
+        }
+    }
+    return text;
+}
+
 namespace {
 
 // The errors behind the intervals: their count and scale per parameter.
@@ -121,11 +177,60 @@ std::string interval_errors_line(const prediction_intervals& intervals, const co
     return line + '\n';
 }
 
+// The range the intervals were cut to.
+std::string range_line(const feasible_range& range) {
+    return range.from_file ? std::string("intervaly oriznuty na meze ze souboru ") +
+                                 folder_paths::parameter_bounds.path +
+                                 " (u parametru v nem neuvedenych na rozsah kalibrovanych hodnot moznych darcu)\n"
+                           : "intervaly oriznuty na rozsah kalibrovanych hodnot moznych darcu\n";
+}
+
+// The parameters whose cut intervals span at least 90 % of the range for
+// some catchment, with how many; nothing when there are none.
+std::string broad_intervals_line(const std::vector<transferred_catchment>& catchments, const feasible_range& range,
+                                 const column_names& parameter_names) {
+    std::string named;
+    for (std::size_t h = 0; h < range.lower.size(); ++h) {
+        int broad = 0;
+        for (const transferred_catchment& catchment : catchments)
+            broad += covers_most_of_range(range.lower[h], range.upper[h], catchment.interval_lower[h],
+                                          catchment.interval_upper[h]);
+        if (broad == 0) continue;
+        named += (named.empty() ? " " : ", ") + parameter_label(parameter_names, static_cast<int>(h) + 1) +
+                 printf_text(" (%d z %d povodi)", broad, static_cast<int>(catchments.size()));
+    }
+    if (named.empty()) return "";
+    return "interval pokryva aspon 90 % rozsahu parametru a o hodnote malo vypovida:" + named + '\n';
+}
+
+// The catchments beyond the gauged catchments' 95th percentile of the
+// smallest distance: their count and the first ten.
+std::string far_targets_line(const std::vector<transferred_catchment>& catchments,
+                             const nearest_distance_reference& reference) {
+    const std::size_t m = reference.sorted.size();
+    const double threshold = m == 0 ? std::nan("") : reference.sorted[(19 * m + 19) / 20 - 1];
+    std::string ids;
+    int far = 0;
+    for (const transferred_catchment& catchment : catchments) {
+        if (!catchment.far) continue;
+        if (++far <= 10) {
+            ids += far == 1 ? ": " : ", ";
+            append_fixed(ids, catchment.id, 0);
+        }
+    }
+    if (far > 10) ids += ", ...";
+    std::string line = printf_text("povodi daleko od pozorovanych: %d z %d (minimalni vzdalenost nad 95. percentilem ",
+                                   far, static_cast<int>(catchments.size()));
+    append_fixed(line, threshold, 6);
+    return line + " minimalnich vzdalenosti pozorovanych povodi leave-one-out)" + ids + '\n';
+}
+
 }  // namespace
 
 std::string transfer_summary(const std::vector<transferred_catchment>& catchments, const std::string& folder,
-                             const std::string& method_tag, const prediction_intervals* intervals,
+                             const std::string& method_tag, const summary_parts& parts,
                              const column_names& parameter_names) {
+    const prediction_intervals* intervals = parts.intervals;
     const auto count = static_cast<int>(catchments.size());
     const auto counted = [&](auto which) {
         return static_cast<int>(std::count_if(catchments.begin(), catchments.end(), which));
@@ -136,10 +241,19 @@ std::string transfer_summary(const std::vector<transferred_catchment>& catchment
     const std::string id = "<id>";
     std::string text = printf_text("\npovodi bez daru: %d z %d\npovodi bez parametru: %d z %d\n", without_donors, count,
                                    without_parameters, count);
-    if (intervals != nullptr) text += interval_errors_line(*intervals, parameter_names);
+    if (intervals != nullptr) {
+        text += interval_errors_line(*intervals, parameter_names);
+        text += range_line(*parts.range);
+        text += broad_intervals_line(catchments, *parts.range, parameter_names);
+        text += far_targets_line(catchments, *parts.distances);
+    }
     text += "zapsano: " + folder_paths::transferred_parameters_file(folder, method_tag) + '\n';
     text += "zapsano: " + folder_paths::parameter_ranges_file(folder, method_tag) + '\n';
-    if (intervals != nullptr) text += "zapsano: " + folder_paths::prediction_intervals_file(folder, method_tag) + '\n';
+    if (intervals != nullptr) {
+        text += "zapsano: " + folder_paths::prediction_intervals_file(folder, method_tag) + '\n';
+        text += "zapsano: " + folder_paths::far_targets_file(folder, method_tag) + '\n';
+    }
+    if (parts.donor_rows) text += "zapsano: " + folder_paths::donor_rows_file(folder, method_tag) + '\n';
     text += printf_text("zapsano: %d souboru povodi ve slozce %s (%s, %s, %s)\n", 3 * count, folder.c_str(),
                         file_name(folder_paths::distance_file(folder, method_tag, id)).c_str(),
                         file_name(folder_paths::curve_data_file(folder, method_tag, id)).c_str(),

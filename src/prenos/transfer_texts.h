@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/catchment_table.h"
 #include "engine/target_pass.h"
 #include "prenos/chosen_combination.h"
+#include "prenos/far_targets.h"
+#include "prenos/feasible_range.h"
 #include "prenos/transferred_catchment.h"
+#include "transfer/weighted_parameters.h"
 
 // The texts of prenos_parametru, formed from what its stages return: its
 // console lines (after those it shares with vyber_donoru) and its two tables.
@@ -42,9 +46,34 @@ std::string parameter_ranges_text(const std::vector<transferred_catchment>& catc
 std::string prediction_intervals_text(const std::vector<transferred_catchment>& catchments, int parameter_count,
                                       const column_names& parameter_names);
 
-// The closing lines: the catchments without donors and without parameters,
-// with --interval (intervals not null) the errors the intervals came from,
-// then the files written into the folder.
+// With --interval, the fourth table: header "ID minimalni_vzdalenost
+// percentil daleko"; per catchment its smallest distance ("%f"), its
+// percentile among the gauged catchments' ("%.1f", nan where the distance is
+// not finite) and 1 when it lies beyond their 95th percentile, else 0.
+std::string far_targets_text(const std::vector<transferred_catchment>& catchments);
+
+// With --darci: header "ID ID_darce vzdalenost vaha [ucinnost] <parameters>",
+// then per catchment in file order one line per catchment its parameters came
+// from, in their order: the two IDs ("%.0f"), the distance, the normalised
+// weight, the source's calibration efficiency (where the efficiency table is
+// given: efficiency not null) and its calibrated parameters, each value as
+// the shortest text that reads back to the same double ("nan" for NaN). A
+// catchment without parameters has no line.
+std::string donor_rows_text(const std::vector<transferred_catchment>& catchments, const parameter_lookup& parameters,
+                            const std::unordered_map<double, double>* efficiency, const column_names& parameter_names);
+
+// What the closing lines say beyond the counts, each part null when not asked for.
+struct summary_parts {
+    const prediction_intervals* intervals = nullptr;  // --interval
+    const feasible_range* range = nullptr;            // with it, the range the intervals were cut to
+    const nearest_distance_reference* distances = nullptr;  // with it, the gauged smallest distances
+    bool donor_rows = false;                          // --darci
+};
+
+// The closing lines: the catchments without donors and without parameters;
+// with --interval the errors the intervals came from, the range they were cut
+// to, the parameters whose intervals span most of it, and the catchments far
+// from the gauged ones; then the files written into the folder.
 std::string transfer_summary(const std::vector<transferred_catchment>& catchments, const std::string& folder,
-                             const std::string& method_tag, const prediction_intervals* intervals,
+                             const std::string& method_tag, const summary_parts& parts,
                              const column_names& parameter_names);

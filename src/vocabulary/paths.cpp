@@ -20,6 +20,8 @@ const input_path donor_rule_settings = {"settings/settings_darci.txt", "settings
                                         stop_message::donor_rule_settings_not_found};
 const input_path calibration_efficiency_table = {"input_data/ucinnost_kalibrace.txt", "ucinnost_kalibrace.txt",
                                                  stop_message::efficiency_table_not_found};
+// Optional, so its "missing" message is never shown.
+const input_path parameter_bounds = {"settings/meze_parametru.txt", "meze_parametru.txt", ""};
 
 std::string combination_folder(int combination_number) {
     return std::string(output_folder) + "/output_data_" + std::to_string(combination_number);
@@ -71,6 +73,12 @@ std::string parameter_ranges_file(const std::string& folder, const std::string& 
 
 std::string prediction_intervals_file(const std::string& folder, const std::string& tag) {
     return folder + "/intervaly_parametru_" + tag + ".txt";
+}
+std::string far_targets_file(const std::string& folder, const std::string& tag) {
+    return folder + "/vzdalenost_od_pozorovanych_" + tag + ".txt";
+}
+std::string donor_rows_file(const std::string& folder, const std::string& tag) {
+    return folder + "/darci_nepozorovanych_povodi_" + tag + ".txt";
 }
 
 std::string search_folder(const std::string& tag) { return std::string(output_folder) + "/hledani_" + tag; }

@@ -24,6 +24,8 @@ extern const input_path ungauged_descriptor_table;  // input_data/nenorm_deskrip
 // The donor rules, both optional: settings/settings_darci.txt and input_data/ucinnost_kalibrace.txt.
 extern const input_path donor_rule_settings;
 extern const input_path calibration_efficiency_table;
+// The model's bounds of the parameters for the transfer's intervals, optional: settings/meze_parametru.txt.
+extern const input_path parameter_bounds;
 
 inline constexpr char settings_folder[] = "settings";
 inline constexpr char error_log_folder[] = "errors";
@@ -57,6 +59,8 @@ std::string transfer_folder(const std::string& tag, int combination_number);  //
 std::string transferred_parameters_file(const std::string& folder, const std::string& tag);
 std::string parameter_ranges_file(const std::string& folder, const std::string& tag);
 std::string prediction_intervals_file(const std::string& folder, const std::string& tag);
+std::string far_targets_file(const std::string& folder, const std::string& tag);
+std::string donor_rows_file(const std::string& folder, const std::string& tag);
 
 // The descriptor search and its files.
 std::string search_folder(const std::string& tag);  // output_data/hledani_<tag>

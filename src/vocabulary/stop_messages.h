@@ -98,6 +98,7 @@ inline constexpr char evaluation_missing[] =
     "soubor %s nenalezen: zvolte kombinaci volbou --kombinace K, nebo nejdrive spustte vyhodnoceni_kombinaci\n";
 inline constexpr char evaluation_column_missing[] = "soubor %s, radek %d: v zahlavi chybi sloupec %s\n";
 inline constexpr char evaluation_empty[] = "soubor %s neobsahuje zadnou kombinaci\n";
+inline constexpr char evaluation_without_first[] = "soubor %s neobsahuje kombinaci s poradim 1\n";
 inline constexpr char evaluation_field_count[] = "soubor %s, radek %d: ocekavano %d hodnot jako v zahlavi, nalezeno %d\n";
 inline constexpr char evaluation_not_whole[] = "soubor %s, radek %d: '%s' neni cele cislo\n";
 inline constexpr char evaluation_without_score[] =
@@ -107,6 +108,20 @@ inline constexpr char evaluation_outdated[] =
     "zmenil, spustte znovu vyber_donoru a vyhodnoceni_kombinaci, nebo zvolte kombinaci volbou --kombinace K\n";
 // The results folder, emptied before it is written anew.
 inline constexpr char cannot_clear_folder[] = "nelze vyprazdnit slozku %s\n";
+// settings/meze_parametru.txt, the model's bounds of the parameters: per line
+// a parameter (its name in the header of parametry_modelu.txt or its column
+// from 1), its lower and its upper bound. The last %s of a bound is empty or
+// decimal_comma_note.
+inline constexpr char bounds_field_count[] =
+    "soubor meze_parametru.txt, radek %d: ocekavany 3 hodnoty (parametr, dolni mez, horni mez), nalezeno %d\n";
+inline constexpr char bounds_parameter_unknown[] =
+    "soubor meze_parametru.txt, radek %d: parametr '%s' neni nazev sloupce souboru parametry_modelu.txt ani cislo "
+    "sloupce 1 az %d\n";
+inline constexpr char bounds_not_a_number[] = "soubor meze_parametru.txt, radek %d: %s mez '%s' neni cislo%s\n";
+inline constexpr char bounds_reversed[] =
+    "soubor meze_parametru.txt, radek %d: dolni mez '%s' neni mensi nez horni mez '%s'\n";
+inline constexpr char bounds_repeated[] =
+    "soubor meze_parametru.txt, radek %d: parametr '%s' je v souboru uz na radku %d\n";
 }  // namespace transfer
 
 // Cross-check of the two tables and the error log.

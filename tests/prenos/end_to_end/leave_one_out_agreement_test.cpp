@@ -175,12 +175,13 @@ TEST(PrenosWorkers, OneWorkerWritesWhatManyWrite) {
         EXPECT_EQ(parallel.out, sequential.out);
         std::map<std::string, std::string> files = folder_contents(many.path("output_data"));
         EXPECT_EQ(files, folder_contents(one.path("output_data")));
-        EXPECT_EQ(files.size(), (intervals ? 3u : 2u) + 3u * 10u);
+        EXPECT_EQ(files.size(), (intervals ? 4u : 2u) + 3u * 10u);
         if (!intervals) {
             plain_files = files;
             continue;
         }
         EXPECT_EQ(files.erase("prenos_MD_kombinace_4/intervaly_parametru_MD.txt"), 1u);
+        EXPECT_EQ(files.erase("prenos_MD_kombinace_4/vzdalenost_od_pozorovanych_MD.txt"), 1u);
         EXPECT_EQ(files, plain_files);
     }
 }

@@ -1,6 +1,9 @@
 // prenos_parametru where the tables name their columns (README, "Names of the
 // columns"): the transfer of transfer_rules_test.cpp, its figures worked out
-// there, with names in its tables and on its console.
+// there, with names in its tables and on its console. At the default P 0.9
+// two errors give ranks 0 and 3, outside 1..2: no bound on either side, so
+// each interval is the whole range of the possible donors' values (X1 15 to
+// 60, X2 -3 to 15), which the console says tells little.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +34,10 @@ TEST(PrenosNames, InTheTablesAndOnTheConsole) {
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("\nprenos parametru kombinaci deskriptoru c. 1: vyska\n"), std::string::npos);
     EXPECT_NE(run.out.find("\ninterval 0.9 z chyb leave-one-out pozorovanych povodi (pocet chyb, meritko): X1 2 log, "
-                           "X2 2 lin\n"),
+                           "X2 2 lin\n"
+                           "intervaly oriznuty na rozsah kalibrovanych hodnot moznych darcu\n"
+                           "interval pokryva aspon 90 % rozsahu parametru a o hodnote malo vypovida: X1 (2 z 2 "
+                           "povodi), X2 (2 z 2 povodi)\n"),
               std::string::npos);
     EXPECT_EQ(folder.read(folder_name + "parametry_nepozorovanych_povodi_MD.txt"),
               "ID\tpocet_daru\tzdroj\tX1\tX2\n10\t2\tdarci\t21.75\t3.75\n20\t2\tdarci\t20.4\t2.4\n");
@@ -39,8 +45,8 @@ TEST(PrenosNames, InTheTablesAndOnTheConsole) {
               "ID\tmin_X1\tmax_X1\tmin_X2\tmax_X2\n10\t15\t24\t-3\t6\n20\t15\t24\t-3\t6\n");
     EXPECT_EQ(folder.read(folder_name + "intervaly_parametru_MD.txt"),
               "ID\tX1_dolni\tX1_horni\tX2_dolni\tX2_horni\n"
-              "10\t9.88636\t17.4\t-7.5\t6.75\n"
-              "20\t9.27273\t16.32\t-8.85\t5.4\n");
+              "10\t15\t60\t-3\t15\n"
+              "20\t15\t60\t-3\t15\n");
 }
 
 // One descriptor table with names and the other without is accepted, the

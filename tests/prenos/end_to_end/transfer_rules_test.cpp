@@ -13,8 +13,15 @@
 // comment, of the scored targets 1 and 3 only. p1: every donor's value (15,
 // 24, 60) is above 0, so the errors are ln(15 / 33) and ln(24 / 30), and the
 // interval multiplies by 15/33 and 0.8. p2: 1's -3 makes it additive, the
-// errors -3 - 8.25 = -11.25 and 6 - 3 = 3. With two errors the ranks
-// ceil(3 x 0.05) = 1 and ceil(3 x 0.95) = 3, clamped to 2, take both ends.
+// errors -3 - 8.25 = -11.25 and 6 - 3 = 3. With two errors and P = 0.2 the
+// ranks floor(3 x 0.4) = 1 and ceil(3 x 0.6) = 2 take both ends. Each
+// interval is then cut to the range of the possible donors' (1, 3, 5)
+// calibrated values: p1 15 to 60, p2 -3 to 15 (README, "Intervals").
+//
+// The far-target check: the scored targets' smallest distances are 2 (1 to
+// 3) and 2 (3 to 1); 10's is 1 and 20's 0.8, smaller than both: percentile
+// 0, and neither beyond the 95th percentile (the distance of rank
+// ceil(0.95 x 2) = 2, 2.000000).
 
 #include <gtest/gtest.h>
 
@@ -53,22 +60,28 @@ TEST(PrenosRules, DonorsAmongTheAllowedCutToMaxDarcuAndIntervalsFromTheScoredErr
     folder.write(efficiency_path, efficiency_table);
     folder.write(transfer_fixture::ungauged_path, "10\t3\n20\t1.2\n");
 
-    const program_run run = transfer_fixture::run_transfer_tool(folder.root(), {"--interval", "--kombinace", "1"});
+    const program_run run = transfer_fixture::run_transfer_tool(folder.root(), {"--interval", "0.2", "--kombinace", "1"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, console("interval 0.9 z chyb leave-one-out pozorovanych povodi (pocet chyb, meritko): p1 2 log, "
-                               "p2 2 lin\n",
-                               "zapsano: " + folder_name + "intervaly_parametru_MD.txt\n"));
+    EXPECT_EQ(run.out, console("interval 0.2 z chyb leave-one-out pozorovanych povodi (pocet chyb, meritko): p1 2 log, "
+                               "p2 2 lin\n"
+                               "intervaly oriznuty na rozsah kalibrovanych hodnot moznych darcu\n"
+                               "povodi daleko od pozorovanych: 0 z 2 (minimalni vzdalenost nad 95. percentilem "
+                               "2.000000 minimalnich vzdalenosti pozorovanych povodi leave-one-out)\n",
+                               "zapsano: " + folder_name + "intervaly_parametru_MD.txt\nzapsano: " + folder_name +
+                                   "vzdalenost_od_pozorovanych_MD.txt\n"));
     EXPECT_EQ(folder.read(folder_name + "parametry_nepozorovanych_povodi_MD.txt"),
               "ID\tpocet_daru\tzdroj\tp1\tp2\n10\t2\tdarci\t21.75\t3.75\n20\t2\tdarci\t20.4\t2.4\n");
     EXPECT_EQ(folder.read(folder_name + "rozpeti_parametru_MD.txt"),
               "ID\tmin_p1\tmax_p1\tmin_p2\tmax_p2\n10\t15\t24\t-3\t6\n20\t15\t24\t-3\t6\n");
-    // 10: 21.75 x 15/33 = 9.88636, 21.75 x 0.8 = 17.4; 3.75 - 11.25, 3.75 + 3.
-    // 20: 20.4 x 15/33 = 9.27273, 20.4 x 0.8 = 16.32; 2.4 - 11.25, 2.4 + 3.
+    // 10: 21.75 x 15/33 = 9.88636 cut to 15, 21.75 x 0.8 = 17.4; 3.75 - 11.25 cut to -3, 3.75 + 3.
+    // 20: 20.4 x 15/33 = 9.27273 cut to 15, 20.4 x 0.8 = 16.32; 2.4 - 11.25 cut to -3, 2.4 + 3.
     EXPECT_EQ(folder.read(folder_name + "intervaly_parametru_MD.txt"),
               "ID\tp1_dolni\tp1_horni\tp2_dolni\tp2_horni\n"
-              "10\t9.88636\t17.4\t-7.5\t6.75\n"
-              "20\t9.27273\t16.32\t-8.85\t5.4\n");
+              "10\t15\t17.4\t-3\t6.75\n"
+              "20\t15\t16.32\t-3\t5.4\n");
+    EXPECT_EQ(folder.read(folder_name + "vzdalenost_od_pozorovanych_MD.txt"),
+              "ID\tminimalni_vzdalenost\tpercentil\tdaleko\n10\t1.000000\t0.0\t0\n20\t0.800000\t0.0\t0\n");
     // 10's distance file lists the two it kept; scaled curves 0.5 (10), 0 (1), 1/3 (3).
     EXPECT_EQ(folder.read(folder_name + "distance_MD_10.txt"),
               "1.000000\t3.000000\t0.500000\t\n3.000000\t1.000000\t0.166667\t\n");

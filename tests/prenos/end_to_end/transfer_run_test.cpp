@@ -164,6 +164,16 @@ const variant variants[] = {
      [](const working_folder&) { return std::vector<std::string>{}; }, false,
      shared_console + "kombinace podle souboru output_data/vyhodnoceni_MD.txt: poradi 1, kombinace c. 2\n" +
          combination_console + md_console_catchments + summary_console("MD", 2, 2)},
+    // The combination whose poradi is 1, not the first data line (a ranking
+    // sorted otherwise, by hand or by a spreadsheet).
+    {"FromTheLineRankedFirstWhereverItStands",
+     [](const working_folder& f) {
+         f.write("output_data/vyhodnoceni_MD.txt",
+                 ranking_header + "2\t1\t1\t2\t3\t5\t1\t20.0000\t1.0000\n1\t2\t2\t3\t1\t5\t0\t12.5000\t3.0000\n");
+     },
+     [](const working_folder&) { return std::vector<std::string>{}; }, false,
+     shared_console + "kombinace podle souboru output_data/vyhodnoceni_MD.txt: poradi 1, kombinace c. 2\n" +
+         combination_console + md_console_catchments + summary_console("MD", 2, 2)},
     {"InTheGivenWorkingFolder", [](const working_folder&) {},
      [](const working_folder& f) {
          return std::vector<std::string>{"--pracovni-slozka", f.root().filename().string(), "--kombinace", "2"};

@@ -51,6 +51,8 @@ const std::string go_on =
     "volbou --kombinace K\n";
 const std::vector<std::string> combination_2{"--kombinace", "2"};
 const std::vector<std::string> from_evaluation{};
+const std::vector<std::string> with_interval{"--kombinace", "2", "--interval"};
+const std::string bounds = "settings/meze_parametru.txt";
 
 const stop_case stop_cases[] = {
     // The command line, read before anything else.
@@ -171,6 +173,30 @@ const stop_case stop_cases[] = {
      first_lines(10)},
     {"EvaluationEmpty", [](auto& f) { put(f, evaluation, ranking_header); }, from_evaluation,
      "soubor output_data/vyhodnoceni_MD.txt neobsahuje zadnou kombinaci\n", first_lines(10)},
+    {"EvaluationWithoutRankOne", [](auto& f) { put(f, evaluation, ranking_header + "2\t2\t2\t3\t1\t5\t0\t12.5\n"); },
+     from_evaluation, "soubor output_data/vyhodnoceni_MD.txt neobsahuje kombinaci s poradim 1\n", first_lines(10)},
+    // settings/meze_parametru.txt, read with --interval after every table
+    // (the fixture's parameter table names no columns, so a column number).
+    {"BoundsLineShort", [](auto& f) { put(f, bounds, "1 0 1000\n\n2 0\n"); }, with_interval,
+     "soubor meze_parametru.txt, radek 3: ocekavany 3 hodnoty (parametr, dolni mez, horni mez), nalezeno 2\n",
+     first_lines(13)},
+    {"BoundsParameterUnknown", [](auto& f) { put(f, bounds, "X1 0 1000\n"); }, with_interval,
+     "soubor meze_parametru.txt, radek 1: parametr 'X1' neni nazev sloupce souboru parametry_modelu.txt ani cislo "
+     "sloupce 1 az 2\n",
+     first_lines(13)},
+    {"BoundsColumnBeyond", [](auto& f) { put(f, bounds, "3 0 1000\n"); }, with_interval,
+     "soubor meze_parametru.txt, radek 1: parametr '3' neni nazev sloupce souboru parametry_modelu.txt ani cislo "
+     "sloupce 1 az 2\n",
+     first_lines(13)},
+    {"BoundsCommaDecimal", [](auto& f) { put(f, bounds, "1 0 1000\n2 0,5 1\n"); }, with_interval,
+     "soubor meze_parametru.txt, radek 2: dolni mez '0,5' neni cislo (desetinnym oddelovacem je tecka)\n",
+     first_lines(13)},
+    {"BoundsUpperNan", [](auto& f) { put(f, bounds, "2 0 nan\n"); }, with_interval,
+     "soubor meze_parametru.txt, radek 1: horni mez 'nan' neni cislo\n", first_lines(13)},
+    {"BoundsReversed", [](auto& f) { put(f, bounds, "2 1 1\n"); }, with_interval,
+     "soubor meze_parametru.txt, radek 1: dolni mez '1' neni mensi nez horni mez '1'\n", first_lines(13)},
+    {"BoundsRepeated", [](auto& f) { put(f, bounds, "2 0 1\n1 -inf inf\n2 0 2\n"); }, with_interval,
+     "soubor meze_parametru.txt, radek 3: parametr '2' je v souboru uz na radku 1\n", first_lines(13)},
 };
 
 class PrenosStop : public testing::TestWithParam<stop_case> {};
