@@ -7,7 +7,8 @@
 # spatial proximity with 1 and k donors, each score with its 90 % interval
 # under both deviation measures, and the share of resamples in which the best
 # beats spatial proximity with k donors (with its verdict). Then the k sweep.
-# On 4 cores (taskset), as the machine is shared.
+# VERDICT_OPTIONS adds options (e.g. --odchylka rozpeti: the best by the
+# scaled measure). On 4 cores (taskset), as the machine is shared.
 #
 #   bench/verdict_bench.sh [build folder [canopex folder]]
 set -euo pipefail
@@ -24,21 +25,26 @@ for model in gr4jcn hmets mohyse; do
   printf '%s\n' 0.6 0.6 5 >"$work/V/settings/settings_darci.txt"
   cp "$data/nse_$model.txt" "$work/V/input_data/ucinnost_kalibrace.txt"
   start=$(date +%s.%N)
-  (cd "$work/V" && taskset -c 0-3 "$bin/hledani_deskriptoru" --vsechny "$size" --souradnice 2,3 </dev/null \
+  (cd "$work/V" && taskset -c 0-3 "$bin/hledani_deskriptoru" --vsechny "$size" --souradnice 2,3 ${VERDICT_OPTIONS:-} </dev/null \
     >"$work/console_$model.txt" 2>/dev/null)
   end=$(date +%s.%N)
   results=$work/V/output_data/hledani_MD
   cp "$results/srovnani_$size.txt" "$work/srovnani_$model.txt"
   best=$(awk -F'\t' 'NR == 2 {print $3 " " $4 " " $5 " " $6}' "$results/vsechny_$size.txt")
   echo "== $model: best $best, $(awk "BEGIN {printf \"%.1f\", $end - $start}") s"
-  # Columns by name: the ranking's measure (percent) and the scaled one.
+  # Columns by name: percent of the calibrated value, then of the spread,
+  # whichever the ranking measures by.
   awk -F'\t' '
-    NR == 1 { for (i = 1; i <= NF; i++) c[$i] = i; next }
-    $1 !~ /_k[0-9]+$/ {
-      printf "%-22s %6s  %8s (%s - %s)  %8s (%s - %s)  %s %s | %s %s\n", $1, $c["povodi"], $c["skore"],
-        $c["skore_p05"], $c["skore_p95"], $c["skore_rozpeti"], $c["skore_p05_rozpeti"], $c["skore_p95_rozpeti"],
-        $c["podil_lepsi_1"], $c["verdikt"], $c["podil_lepsi_1_rozpeti"], $c["verdikt_rozpeti"]
+    NR == 1 {
+      for (i = 1; i <= NF; i++) c[$i] = i
+      if ("skore_rozpeti" in c) { p = ""; s = "_rozpeti" } else { p = "_procenta"; s = "" }
+      next
     }
-    $1 ~ /_k[0-9]+$/ { sweep = sweep sprintf(" k%s %s/%s", substr($1, 22), $c["skore"], $c["skore_rozpeti"]) }
+    $1 !~ /_k[0-9]+$/ {
+      printf "%-22s %6s  %8s (%s - %s)  %8s (%s - %s)  %s %s | %s %s\n", $1, $c["povodi"], $c["skore" p],
+        $c["skore_p05" p], $c["skore_p95" p], $c["skore" s], $c["skore_p05" s], $c["skore_p95" s],
+        $c["podil_lepsi_1" p], $c["verdikt" p], $c["podil_lepsi_1" s], $c["verdikt" s]
+    }
+    $1 ~ /_k[0-9]+$/ { sweep = sweep sprintf(" k%s %s/%s", substr($1, 22), $c["skore" p], $c["skore" s]) }
     END { print "sweep:" sweep }' "$work/srovnani_$model.txt"
 done
