@@ -1,5 +1,7 @@
 #include "evaluation/verdict_text.h"
 
+#include <algorithm>
+
 #include "common/printf_text.h"
 #include "evaluation/report_text.h"
 
