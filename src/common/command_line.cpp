@@ -45,6 +45,13 @@ int resample_count_of_option(const std::string& value, const char* program) {
     return count;
 }
 
+int proximity_donors_of_option(const std::string& value, const char* program) {
+    int count = 0;
+    if (!parse_int(value, count) || count < 1)
+        stop_without_pause(stop_message::proximity_donors_invalid, value.c_str(), program);
+    return count;
+}
+
 bool parse_column_list(std::string_view text, column_list& list) {
     list.clear();
     while (true) {

@@ -44,6 +44,8 @@ struct deviation_kind_row;
 const deviation_kind_row& deviation_kind_of_option(const std::string& value, const char* program);
 // --prevzorkovani: a whole number from 1.
 int resample_count_of_option(const std::string& value, const char* program);
+// --blizkost-k: a whole number from 1.
+int proximity_donors_of_option(const std::string& value, const char* program);
 
 // A list of descriptor columns as an option gives it ("1,2,5-9", "area,3"):
 // items separated by commas, each a column number (1 being the first

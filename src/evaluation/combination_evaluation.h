@@ -9,6 +9,7 @@
 #include "scoring/bootstrap.h"
 #include "scoring/combination_score.h"
 #include "scoring/parameter_spread.h"
+#include "scoring/verdict.h"
 #include "transfer/weighted_parameters.h"
 #include "vocabulary/codes.h"
 
@@ -26,21 +27,36 @@ struct combination_result {
     // rank 1 and for targets other than rank 1's). NaN otherwise.
     score_interval interval{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
     double share_first_lower = std::numeric_limits<double>::quiet_NaN();
+    // Per baseline of the comparison (in its order), the share of resamples
+    // in which this combination scores lower than the baseline; empty where
+    // its targets are not rank 1's or it is not among the best few.
+    std::vector<double> shares_below_baselines;
 };
 
 // A reference scheme, or the best combination, scored over the best
 // combination's targets, with the bootstrap's interval of its score.
 struct scheme_result {
-    std::string name;  // "regionalni_median", "prostorova_blizkost", or the combination's number
+    std::string name;  // "regionalni_median", "prostorova_blizkost", ..., or the combination's number
     combination_summary summary;
     score_interval interval;
+    // Of the best combination against this scheme (scoring/verdict.h); NaN,
+    // not shown, for the best combination itself and for schemes not resampled.
+    paired_verdict verdict{std::numeric_limits<double>::quiet_NaN(), verdict_state::not_shown};
 };
 
 // The comparison of --srovnani.
 struct run_comparison {
     int resamples = 0;
     int best_combination = 0;            // its number
-    std::vector<scheme_result> schemes;  // the best combination, the regional median, [spatial proximity]
+    std::vector<scheme_result> schemes;  // the best combination, the regional median, [spatial proximity, with k donors]
+    int proximity_donors = 0;            // k of spatial proximity with k donors; 0 without coordinates
+    // The same schemes under the other deviation measure than the ranking's.
+    deviation_kind other_kind = deviation_kind::spread;
+    std::vector<scheme_result> other_schemes;
+    // Spatial proximity with 1 to proximity_sweep donors, under the ranking's
+    // measure and the other, not resampled (empty without coordinates).
+    std::vector<scheme_result> sweep;
+    std::vector<scheme_result> other_sweep;
 };
 
 // The whole evaluation of a working folder for one method.

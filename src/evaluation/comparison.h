@@ -7,9 +7,18 @@
 
 #include "evaluation/combination_evaluation.h"
 #include "evaluation/gauged_catchments.h"
+#include "data/donor_rules.h"
 
 // How many of the best combinations get the bootstrap's interval.
 inline constexpr std::size_t compared_combinations = 20;
+// Spatial proximity with k donors: k without max_darcu or --blizkost-k, and
+// the largest k of the sweep.
+inline constexpr int default_proximity_donors = 5;
+inline constexpr int proximity_sweep = 10;
+
+// k of spatial proximity with k donors: --blizkost-k where given (above 0),
+// else max_darcu where the donor rules set it, else the default.
+int proximity_donors_of(int option_value, const donor_rules& rules);
 
 struct comparison_inputs {
     const gauged_catchments* gauged = nullptr;
@@ -18,6 +27,10 @@ struct comparison_inputs {
     const deviation_rescaling* rescaling = nullptr;  // with --odchylka rozpeti
     int resamples = default_resamples;
     bool spatial_proximity = false;                  // the coordinates are given
+    int proximity_donors = default_proximity_donors;  // k of spatial proximity with k donors
+    // Per parameter, the spreads of the calibrated values: the other measure
+    // than the ranking's needs them whatever --odchylka says.
+    const std::vector<parameter_spread>* spreads = nullptr;
     int workers = 1;
 };
 
@@ -31,21 +44,40 @@ void compare_schemes(const std::string& working_folder, const comparison_inputs&
 
 // The same once the targets of the best few are at hand: best[rank] holds the
 // scored targets of the combination at order[rank], for each rank below
-// compared_combinations and the number of combinations; first_source names
-// where rank 1's targets come from, in the stops for a target without
-// calibrated parameters.
+// compared_combinations and the number of combinations; first_percent holds
+// rank 1's outcomes in percent of the calibrated value (best[0]'s own where
+// the ranking measures so); first_source names where rank 1's targets come
+// from, in the stops for a target without calibrated parameters.
 void compare_best_targets(const comparison_inputs& inputs, std::vector<combination_targets>& best,
-                          const std::string& first_source, const std::vector<std::size_t>& order,
-                          run_evaluation& evaluation);
+                          const target_outcomes& first_percent, const std::string& first_source,
+                          const std::vector<std::size_t>& order, run_evaluation& evaluation);
 
 // The baselines over targets given by their IDs, in target order: the
-// regional median, then spatial proximity where the inputs ask for it. The
-// outcomes of each, as a combination's.
-std::vector<target_outcomes> baseline_outcomes(const comparison_inputs& inputs, const std::vector<double>& target_ids,
-                                               const std::string& first_source);
+// regional median, then spatial proximity with one and with k donors where
+// the inputs ask for it, under the ranking's measure and the other; and the
+// sweep of spatial proximity with 1 to proximity_sweep donors. The outcomes
+// of each, as a combination's.
+struct baseline_set {
+    std::vector<int> target_rows;  // in the parameter table
+    std::vector<target_outcomes> ranked;
+    std::vector<target_outcomes> other;
+    std::vector<target_outcomes> sweep_ranked;
+    std::vector<target_outcomes> sweep_other;
+};
+baseline_set baseline_outcomes(const comparison_inputs& inputs, const std::vector<double>& target_ids,
+                               const std::string& first_source);
 
 // The names of the baselines in the files, in that order.
-inline constexpr const char* baseline_names[] = {"regionalni_median", "prostorova_blizkost"};
+inline constexpr const char* baseline_names[] = {"regionalni_median", "prostorova_blizkost", "prostorova_blizkost_k"};
+
+// The comparison of the best combination (its number, its outcomes under
+// the ranking's measure with their resample scores, and its outcomes in
+// percent of the calibrated value) with the baselines over its targets,
+// which are resampled here; their resample scores under the ranking's
+// measure go to ranked_scores, for the shares of other combinations.
+run_comparison comparison_of(const comparison_inputs& inputs, int best_number, const target_outcomes& first_ranked,
+                             std::span<const double> first_scores, const target_outcomes& first_percent,
+                             const baseline_set& baselines, std::vector<std::vector<double>>& ranked_scores);
 
 // A scheme of the comparison: its summary over its outcomes and the interval
 // of its resample scores (NaN without a score).

@@ -148,6 +148,8 @@ int evaluate(const evaluation_options& options, int workers) {
         inputs.rescaling = rescaling ? &*rescaling : nullptr;
         inputs.resamples = options.resamples;
         inputs.spatial_proximity = options.coordinates.has_value();
+        inputs.proximity_donors = proximity_donors_of(options.proximity_donors, scored.rules);
+        inputs.spreads = &spreads;
         inputs.workers = workers;
         compare_schemes(folder, inputs, order, evaluation);
     }

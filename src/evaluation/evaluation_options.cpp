@@ -22,6 +22,8 @@ const char usage_text[] =
     "  --souradnice SIRKA,DELKA  sloupce deskriptoru (cisla nebo nazvy) se zemepisnou\n"
     "                            sirkou a delkou ve stupnich: srovna i s prostorovou\n"
     "                            blizkosti (zahrnuje --srovnani)\n"
+    "  --blizkost-k K            pocet darcu prostorove blizkosti s k darci (bez volby:\n"
+    "                            max_darcu, jinak 5; zahrnuje --srovnani)\n"
     "  --prevzorkovani N         pocet prevzorkovani bootstrapu (bez volby: 1000;\n"
     "                            zahrnuje --srovnani)\n"
     "  --odchylka procenta|rozpeti\n"
@@ -34,7 +36,8 @@ evaluation_options parse_options(const std::vector<std::string>& arguments) {
     static constexpr const char* program = "vyhodnoceni_kombinaci";
     static constexpr option_definition definitions[] = {
         {"--help", false, "-h"}, {"--version", false},    {"--metoda", true},        {"--pracovni-slozka", true},
-        {"--srovnani", false},   {"--souradnice", true},  {"--prevzorkovani", true}, {"--odchylka", true}};
+        {"--srovnani", false},   {"--souradnice", true},  {"--prevzorkovani", true}, {"--odchylka", true},
+        {"--blizkost-k", true}};
     evaluation_options options;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
@@ -55,6 +58,7 @@ evaluation_options parse_options(const std::vector<std::string>& arguments) {
             options.comparison = true;
             if (option.is("--souradnice")) options.coordinates = coordinate_columns_of_option(option.value, program);
             if (option.is("--prevzorkovani")) options.resamples = resample_count_of_option(option.value, program);
+            if (option.is("--blizkost-k")) options.proximity_donors = proximity_donors_of_option(option.value, program);
         }
     }
     return options;

@@ -14,11 +14,12 @@ struct evaluation_options {
     std::string working_folder = ".";  // the folder in which vyber_donoru ran
     bool help = false;
     bool version = false;
-    // --srovnani, also implied by --souradnice and --prevzorkovani: the
+    // --srovnani, also implied by --souradnice, --prevzorkovani and --blizkost-k: the
     // baselines and the bootstrap.
     bool comparison = false;
     std::optional<column_list> coordinates;  // --souradnice: spatial proximity too
     int resamples = default_resamples;               // --prevzorkovani
+    int proximity_donors = 0;                        // --blizkost-k; 0: max_darcu or 5
     deviation_kind deviations = deviation_kind::percent;  // --odchylka
     // Any of the options above was given: the page then shows the warnings
     // about the calibrated parameters.

@@ -10,6 +10,7 @@
 #include "evaluation/parameter_warnings.h"
 #include "evaluation/report_text.h"
 #include "evaluation/svg_chart.h"
+#include "evaluation/verdict_text.h"
 
 namespace {
 
@@ -170,6 +171,52 @@ std::string comparison_section(const run_evaluation& evaluation) {
     return html + "</tbody>\n</table>\n";
 }
 
+std::string verdict_section(const run_evaluation& evaluation) {
+    if (!evaluation.comparison) return "";
+    const run_comparison& comparison = *evaluation.comparison;
+    std::string html = printf_text(
+        "<div style=\"border:2px solid #1a1a1a;padding:4px 12px;margin-bottom:16px\">\n<h2>Verdikt: nejlepsi "
+        "kombinace c. %d proti zakladnim schematum</h2>\n<p>Podil je podil z %d prevzorkovani cilovych povodi "
+        "(parovanych), v nichz ma nejlepsi kombinace ostre nizsi skore nez schema. Verdikt pri 95 %%: lepsi "
+        "(podil alespon 0.95), horsi (nejvyse 0.05), jinak neprokazano. Oba zpusoby mereni odchylky: v %% "
+        "kalibrovane hodnoty (procenta) a v %% rozpeti P5-P95 kalibrovanych hodnot (rozpeti).</p>\n",
+        comparison.best_combination, comparison.resamples);
+    if (comparison.proximity_donors > 0)
+        html += printf_text("<p>Prostorova blizkost k: vazeny prumer parametru %d nejblizsich povodi, vahy "
+                            "1/vzdalenost jako u darcu.</p>\n",
+                            comparison.proximity_donors);
+    html += "<table>\n<thead>\n<tr><th rowspan=\"2\">schema</th><th colspan=\"4\">procenta</th>"
+            "<th colspan=\"4\">rozpeti</th></tr>\n<tr>";
+    for (int measure = 0; measure < 2; ++measure) html += "<th>skore</th><th>90% interval</th><th>podil</th><th>verdikt</th>";
+    html += "</tr>\n</thead>\n<tbody>\n";
+    const std::vector<scheme_result>& percent = schemes_under(comparison, deviation_kind::percent);
+    const std::vector<scheme_result>& spread = schemes_under(comparison, deviation_kind::spread);
+    for (std::size_t s = 0; s < percent.size(); ++s) {
+        html += "<tr>" + cell(scheme_label(percent[s], comparison), true);
+        for (const scheme_result* scheme : {&percent[s], &spread[s]}) {
+            html += cell(statistic_text(scheme->summary.score)) +
+                    cell(statistic_text(scheme->interval.p05) + " - " + statistic_text(scheme->interval.p95));
+            if (s == 0) {
+                html += cell("") + cell("", true);
+                continue;
+            }
+            const bool shown = scheme->verdict.state != verdict_state::not_shown;
+            html += cell(statistic_text(scheme->verdict.share)) + std::string(shown ? "<td class=\"text\"><b>" : "<td class=\"text\">") +
+                    verdict_word(scheme->verdict.state) + (shown ? "</b></td>" : "</td>");
+        }
+        html += "</tr>\n";
+    }
+    html += "</tbody>\n</table>\n";
+    const std::vector<std::string> differing = baselines_with_differing_verdicts(comparison);
+    if (!differing.empty()) {
+        std::string names;
+        for (const std::string& name : differing) names += (names.empty() ? "" : ", ") + name;
+        html += "<p><b>" + xml_escaped("Pozor: verdikty procent a rozpeti se lisi (proti " + names + "); " +
+                                       measure_advice + ".") + "</b></p>\n";
+    }
+    return html + "</div>\n";
+}
+
 std::string warning_section(const run_evaluation& evaluation) {
     if (!evaluation.warnings_on_page || evaluation.deviations != deviation_kind::percent) return "";
     std::string warnings;
@@ -199,7 +246,7 @@ std::string report_page_html(const run_evaluation& evaluation, const std::vector
         additions.evaluated > 0
             ? std::to_string(additions.evaluated) + ", ponechano nejlepsich " + std::to_string(evaluation.combinations.size())
             : std::to_string(evaluation.combinations.size());
-    std::string html = "<p>Kombinaci: " + counts +
+    std::string html = verdict_section(evaluation) + "<p>Kombinaci: " + counts +
             ", parametru modelu: " + std::to_string(evaluation.parameter_count) +
             ". Skore kombinace je prumer medianu absolutnich procentnich odchylek prenesenych parametru od "
             "kalibrovanych, vzaty pres vsechny parametry: cim mensi, tim lepe kombinace deskriptoru prenasi "

@@ -43,6 +43,10 @@ std::string unit_of(const run_evaluation& evaluation);
 std::vector<chart_reference> baseline_references(const run_evaluation& evaluation, int parameter = 0);
 std::string comparison_section(const run_evaluation& evaluation);
 std::string warning_section(const run_evaluation& evaluation);
+// The verdict of the comparison at the top of a page: the best combination
+// against each baseline under both measures, score, interval, share and
+// verdict, and where the two measures' verdicts differ, which to decide by.
+std::string verdict_section(const run_evaluation& evaluation);
 
 // A whole page of the reports' look around a body: its title as the heading.
 std::string html_page(const std::string& title, const std::string& body);

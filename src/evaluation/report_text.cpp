@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/number_format.h"
 #include "common/printf_text.h"
 #include "data/descriptor_combinations.h"
 #include "data/column_names.h"
 #include "report/console_lines.h"
+#include "evaluation/verdict_text.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
     if (named) text += "\tnazvy_deskriptoru";
     text += "\tpovodi\tbez_daru\tskore\tpodil_s_darci";
     if (evaluation.comparison) text += "\tskore_p05\tskore_p95\tpodil_lepsi_1";
+    const std::size_t baselines = evaluation.comparison ? evaluation.comparison->schemes.size() - 1 : 0;
+    for (std::size_t b = 1; b <= baselines; ++b) text += "\tpodil_lepsi_" + evaluation.comparison->schemes[b].name;
     for (int p = 1; p <= evaluation.parameter_count; ++p) {
         const std::string suffix = '_' + parameter_label(evaluation.parameter_names, p);
         text += "\tmedian" + suffix + "\tprumer" + suffix + "\tp90" + suffix + "\tnan_inf" + suffix;
@@ -76,6 +80,9 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
         if (evaluation.comparison)
             text += '\t' + statistic_text(result.interval.p05) + '\t' + statistic_text(result.interval.p95) + '\t' +
                     statistic_text(result.share_first_lower);
+        for (std::size_t b = 0; b < baselines; ++b)
+            text += '\t' + statistic_text(b < result.shares_below_baselines.size() ? result.shares_below_baselines[b]
+                                                                                   : std::numeric_limits<double>::quiet_NaN());
         for (const deviation_summary& parameter : result.parameters)
             text += '\t' + statistic_text(parameter.score_median) + '\t' + statistic_text(parameter.mean) + '\t' +
                     statistic_text(parameter.p90) + '\t' + std::to_string(parameter.non_finite_count);
@@ -148,8 +155,31 @@ std::string comparison_table(const run_evaluation& evaluation) {
                               std::to_string(scheme.summary.without_donors), statistic_text(scheme.summary.score),
                               statistic_text(scheme.summary.share_with_donors), statistic_text(scheme.interval.p05),
                               statistic_text(scheme.interval.p95)});
-    return text + table.text();
+    return text + table.text() + verdict_lines(evaluation);
 }
+
+namespace {
+
+std::string verdict_fields(const scheme_result& scheme, bool best) {
+    return '\t' + statistic_text(scheme.verdict.share) + '\t' + (best ? "-" : verdict_word(scheme.verdict.state));
+}
+
+// One line of the comparison file: the scheme under the ranking's measure,
+// then its score, interval and verdict under the other.
+std::string comparison_line(const scheme_result& scheme, const scheme_result& other, bool best) {
+    std::string text = scheme.name + '\t' + std::to_string(scheme.summary.targets) + '\t' +
+                       std::to_string(scheme.summary.without_donors) + '\t' + statistic_text(scheme.summary.score) +
+                       '\t' + statistic_text(scheme.summary.share_with_donors) + '\t' +
+                       statistic_text(scheme.interval.p05) + '\t' + statistic_text(scheme.interval.p95);
+    for (const deviation_summary& parameter : scheme.summary.parameters)
+        text += '\t' + statistic_text(parameter.score_median);
+    text += verdict_fields(scheme, best) + '\t' + statistic_text(other.summary.score) + '\t' +
+            statistic_text(other.interval.p05) + '\t' + statistic_text(other.interval.p95) +
+            verdict_fields(other, best);
+    return text + '\n';
+}
+
+}  // namespace
 
 std::string comparison_file_text(const run_evaluation& evaluation) {
     const run_comparison& comparison = *evaluation.comparison;
@@ -157,15 +187,12 @@ std::string comparison_file_text(const run_evaluation& evaluation) {
     const std::size_t parameters = comparison.schemes.front().summary.parameters.size();
     for (std::size_t p = 1; p <= parameters; ++p)
         text += "\tmedian_" + parameter_label(evaluation.parameter_names, static_cast<int>(p));
-    text += '\n';
-    for (const scheme_result& scheme : comparison.schemes) {
-        text += scheme.name + '\t' + std::to_string(scheme.summary.targets) + '\t' +
-                std::to_string(scheme.summary.without_donors) + '\t' + statistic_text(scheme.summary.score) + '\t' +
-                statistic_text(scheme.summary.share_with_donors) + '\t' + statistic_text(scheme.interval.p05) + '\t' +
-                statistic_text(scheme.interval.p95);
-        for (const deviation_summary& parameter : scheme.summary.parameters)
-            text += '\t' + statistic_text(parameter.score_median);
-        text += '\n';
-    }
+    const std::string other = std::string("_") + find_deviation_kind(comparison.other_kind)->option_value;
+    text += "\tpodil_lepsi_1\tverdikt\tskore" + other + "\tskore_p05" + other + "\tskore_p95" + other +
+            "\tpodil_lepsi_1" + other + "\tverdikt" + other + '\n';
+    for (std::size_t s = 0; s < comparison.schemes.size(); ++s)
+        text += comparison_line(comparison.schemes[s], comparison.other_schemes[s], s == 0);
+    for (std::size_t k = 0; k < comparison.sweep.size(); ++k)
+        text += comparison_line(comparison.sweep[k], comparison.other_sweep[k], true);
     return text;
 }

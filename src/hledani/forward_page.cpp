@@ -101,7 +101,7 @@ std::string forward_end_text(const forward_selection_result& selection, const co
 std::string forward_page_html(const forward_selection_result& selection, const run_evaluation& evaluation,
                               const std::vector<int>& pool, int targets) {
     const std::vector<forward_step>& steps = selection.steps;
-    std::string html = "<p>Postupny vyber z " + std::to_string(pool.size()) + " deskriptoru (" +
+    std::string html = verdict_section(evaluation) + "<p>Postupny vyber z " + std::to_string(pool.size()) + " deskriptoru (" +
                        xml_escaped(descriptor_set_label(evaluation.descriptor_names, pool)) + "), " + std::to_string(targets) +
                        " cilovych povodi. Prvni krok bere ";
     html += steps.front().pair_start

@@ -21,8 +21,20 @@ comparison_inputs inputs_of(const search_references& references, std::optional<d
     inputs.rescaling = rescaling ? &*rescaling : nullptr;
     inputs.resamples = references.resamples;
     inputs.spatial_proximity = references.spatial_proximity;
+    inputs.proximity_donors = references.proximity_donors;
+    inputs.spreads = references.spreads;
     inputs.workers = references.workers;
     return inputs;
+}
+
+// A combination's outcomes in percent of the calibrated value, whatever the
+// search ranks by: those it ranks by where they are so.
+target_outcomes percent_outcomes(const search_references& references, const combination& columns,
+                                 const target_outcomes& ranked) {
+    if (references.context->spreads.empty()) return ranked;
+    search_context in_percent = *references.context;
+    in_percent.spreads.clear();
+    return std::move(combination_outcomes(in_percent, {columns}, references.workers).front());
 }
 
 // The search's targets are rows of its tables, each of which has calibrated
@@ -62,8 +74,9 @@ void compare_best_combinations(const search_references& references, const std::v
     std::vector<combination_targets> best(compared);
     for (std::size_t rank = 0; rank < compared; ++rank) best[rank] = {ids, std::move(outcomes[rank])};
 
+    const target_outcomes first_percent = percent_outcomes(references, sets.front(), best.front().outcomes);
     std::optional<deviation_rescaling> rescaling;
-    compare_best_targets(inputs_of(references, rescaling), best, targets_source(), order, evaluation);
+    compare_best_targets(inputs_of(references, rescaling), best, first_percent, targets_source(), order, evaluation);
 }
 
 void weigh_step(forward_bootstrap& bootstrap, forward_step& step) {
@@ -89,19 +102,14 @@ void compare_forward_steps(const forward_bootstrap& bootstrap, std::size_t steps
     const combination_result& best = evaluation.combinations[last];
     const std::vector<target_outcomes> best_outcomes =
         combination_outcomes(*references.context, {best.columns}, references.workers);
+    const target_outcomes first_percent = percent_outcomes(references, best.columns, best_outcomes.front());
     std::optional<deviation_rescaling> rescaling;
     const comparison_inputs inputs = inputs_of(references, rescaling);
-    const std::vector<target_outcomes> baselines =
-        baseline_outcomes(inputs, scored_target_ids(*references.context), targets_source());
-    std::vector<const target_outcomes*> schemes;
-    for (const target_outcomes& outcomes : baselines) schemes.push_back(&outcomes);
-    const std::vector<std::vector<double>> baseline_scores = resample_scores(schemes, references.resamples, references.workers);
-
-    run_comparison comparison;
-    comparison.resamples = references.resamples;
-    comparison.best_combination = best.number;
-    comparison.schemes.push_back(scheme_of(std::to_string(best.number), best_outcomes.front(), best_scores));
-    for (std::size_t b = 0; b < baselines.size(); ++b)
-        comparison.schemes.push_back(scheme_of(baseline_names[b], baselines[b], baseline_scores[b]));
-    evaluation.comparison = std::move(comparison);
+    const baseline_set baselines = baseline_outcomes(inputs, scored_target_ids(*references.context), targets_source());
+    std::vector<std::vector<double>> baseline_scores;
+    evaluation.comparison = comparison_of(inputs, best.number, best_outcomes.front(), best_scores, first_percent,
+                                          baselines, baseline_scores);
+    for (std::size_t k = 0; k < steps; ++k)
+        for (const std::vector<double>& baseline : baseline_scores)
+            evaluation.combinations[k].shares_below_baselines.push_back(share_lower(bootstrap.scores[k], baseline));
 }

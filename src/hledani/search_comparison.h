@@ -34,6 +34,7 @@ struct search_references {
     deviation_kind deviations = deviation_kind::percent;
     int resamples = default_resamples;
     bool spatial_proximity = false;
+    int proximity_donors = 0;  // k of spatial proximity with k donors
     int workers = 1;
 };
 

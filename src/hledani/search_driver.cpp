@@ -27,6 +27,7 @@
 #include "hledani/descriptor_weight_text.h"
 #include "hledani/forward_page.h"
 #include "hledani/forward_selection.h"
+#include "evaluation/comparison.h"
 #include "hledani/search_comparison.h"
 #include "hledani/search_files.h"
 #include "hledani/search_identity.h"
@@ -165,6 +166,7 @@ search_references references_of(const search_setup& setup, int workers) {
     references.deviations = setup.options.deviations;
     references.resamples = setup.options.resamples;
     references.spatial_proximity = setup.options.coordinates.has_value();
+    references.proximity_donors = proximity_donors_of(setup.options.proximity_donors, setup.context.run.rules);
     references.workers = workers;
     return references;
 }

@@ -40,6 +40,8 @@ const char search_usage_text[] =
     "  --souradnice SIRKA,DELKA  se zemepisnou sirkou a delkou ve stupnich v techto\n"
     "                            sloupcich deskriptoru srovna i s prostorovou blizkosti\n"
     "                            (zahrnuje --srovnani)\n"
+    "  --blizkost-k K            pocet darcu prostorove blizkosti s k darci (bez volby:\n"
+    "                            max_darcu, jinak 5; zahrnuje --srovnani)\n"
     "  --prevzorkovani N         kolikrat bootstrap prevzorkuje cilova povodi (bez volby\n"
     "                            1000; zahrnuje --srovnani)\n"
     "  --odchylka procenta|rozpeti\n"
@@ -78,7 +80,7 @@ struct given_flags {
     bool max = false;
     bool pool = false;
     bool certainty = false;
-    const char* comparison_option = nullptr;  // the last of --srovnani, --souradnice, --prevzorkovani
+    const char* comparison_option = nullptr;  // the last of --srovnani, --souradnice, --prevzorkovani, --blizkost-k
 };
 
 void check_combination(const search_options& options, const given_flags& given) {
@@ -113,7 +115,7 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
         {"--max", true},          {"--deskriptory", true},     {"--cast", true},          {"--sloucit", true},
         {"--metoda", true},       {"--pracovni-slozka", true}, {"--nejlepsich", true},    {"--detail", true},
         {"--srovnani", false},    {"--souradnice", true},      {"--prevzorkovani", true}, {"--jistota", true},
-        {"--odchylka", true},
+        {"--odchylka", true},     {"--blizkost-k", true},
     };
     search_options options;
     bool all = false;
@@ -168,6 +170,7 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
             given.comparison_option = option.definition->name;
             if (option.is("--souradnice")) options.coordinates = coordinate_columns_of_option(option.value, program);
             if (option.is("--prevzorkovani")) options.resamples = resample_count_of_option(option.value, program);
+            if (option.is("--blizkost-k")) options.proximity_donors = proximity_donors_of_option(option.value, program);
         }
     }
     if (options.help || options.version) return options;

@@ -27,6 +27,7 @@ struct search_options {
     bool comparison = false;
     std::optional<column_list> coordinates;  // --souradnice: spatial proximity too
     int resamples = default_resamples;       // --prevzorkovani
+    int proximity_donors = 0;                // --blizkost-k; 0: max_darcu or 5
     double certainty = 0.0;  // --postupne --jistota P: a step must beat the one before in this share; 0: no rule
     deviation_kind deviations = deviation_kind::percent;  // --odchylka
     // Any of the five options above was given: the pages then warn about the

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "transfer/weighted_parameters.h"
@@ -104,40 +105,50 @@ target_outcomes regional_median_outcomes(const baseline_inputs& inputs) {
     return outcomes;
 }
 
-target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
-                                           std::span<const double> longitude) {
-    const catchment_table& table = *inputs.parameters;
-    target_outcomes outcomes;
-    outcomes.clear(table.value_count());
+namespace {
 
-    std::vector<globe_point> points(static_cast<std::size_t>(table.rows));
-    for (std::size_t r = 0; r < points.size(); ++r) points[r] = point_of(latitude[r], longitude[r]);
-    // The eligible rows by latitude: a catchment lies at least its difference
-    // in latitude away, so the search stops where that alone is too far.
-    std::vector<int> by_latitude;
-    for (int r = 0; r < table.rows; ++r)
-        if (is_eligible(inputs, r) && !std::isnan(points[static_cast<std::size_t>(r)].phi)) by_latitude.push_back(r);
-    std::stable_sort(by_latitude.begin(), by_latitude.end(), [&](int a, int b) {
-        return points[static_cast<std::size_t>(a)].phi < points[static_cast<std::size_t>(b)].phi;
-    });
-    // Beyond the poles a latitude difference bounds nothing: every catchment is measured.
-    const bool within_poles = std::all_of(latitude.begin(), latitude.end(), [](double value) {
-        return std::isnan(value) || std::fabs(value) <= 90.0;
-    });
+// The eligible catchments nearest to each target on the globe, by the
+// great-circle angle, nearest first and of equally near ones the first in
+// table order.
+struct nearest_finder {
+    std::vector<globe_point> points;
+    std::vector<int> by_latitude;  // the eligible rows with a latitude, by latitude
+    bool within_poles = true;
 
-    std::vector<double> transferred(static_cast<std::size_t>(table.value_count()), not_a_number);
-    std::vector<double> deviations;
-    for (const int target : inputs.target_rows) {
+    nearest_finder(const baseline_inputs& inputs, std::span<const double> latitude, std::span<const double> longitude) {
+        const int rows = inputs.parameters->rows;
+        points.resize(static_cast<std::size_t>(rows));
+        for (std::size_t r = 0; r < points.size(); ++r) points[r] = point_of(latitude[r], longitude[r]);
+        // A catchment lies at least its difference in latitude away, so the
+        // search stops where that alone is too far.
+        for (int r = 0; r < rows; ++r)
+            if (is_eligible(inputs, r) && !std::isnan(points[static_cast<std::size_t>(r)].phi)) by_latitude.push_back(r);
+        std::stable_sort(by_latitude.begin(), by_latitude.end(), [&](int a, int b) {
+            return points[static_cast<std::size_t>(a)].phi < points[static_cast<std::size_t>(b)].phi;
+        });
+        // Beyond the poles a latitude difference bounds nothing: every catchment is measured.
+        within_poles = std::all_of(latitude.begin(), latitude.end(), [](double value) {
+            return std::isnan(value) || std::fabs(value) <= 90.0;
+        });
+    }
+
+    // Up to `count` rows other than the target's with their angles, nearest
+    // first; none for a target with a NaN coordinate.
+    void find(int target, std::size_t count, std::vector<std::pair<double, int>>& nearest) const {
+        nearest.clear();
         const globe_point& here = points[static_cast<std::size_t>(target)];
-        int nearest = -1;
-        double nearest_angle = std::numeric_limits<double>::infinity();
+        if (std::isnan(here.phi) || std::isnan(here.lambda) || count == 0) return;
+        const auto farthest = [&] {
+            return nearest.size() < count ? std::numeric_limits<double>::infinity() : nearest.back().first;
+        };
         const auto consider = [&](int row) {
             if (row == target) return;
-            const double angle = haversine(here, points[static_cast<std::size_t>(row)]);
-            if (angle < nearest_angle || (angle == nearest_angle && row < nearest)) {
-                nearest = row;
-                nearest_angle = angle;
-            }
+            // A NaN angle (a NaN longitude) is never near.
+            const std::pair<double, int> found{haversine(here, points[static_cast<std::size_t>(row)]), row};
+            if (std::isnan(found.first)) return;
+            if (nearest.size() == count && !(found < nearest.back())) return;
+            if (nearest.size() == count) nearest.pop_back();
+            nearest.insert(std::upper_bound(nearest.begin(), nearest.end(), found), found);
         };
         // The computed angle is at least the computed latitude difference up
         // to a few roundings; the margin covers them, and sines that vanish
@@ -145,30 +156,78 @@ target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::s
         const auto beyond = [&](int row) {
             if (!within_poles) return false;
             const double apart = std::fabs(points[static_cast<std::size_t>(row)].phi - here.phi);
-            return apart > nearest_angle * (1 + 1e-9) + 1e-150;
+            return apart > farthest() * (1 + 1e-9) + 1e-150;
         };
-        if (!std::isnan(here.phi) && !std::isnan(here.lambda)) {
-            const auto start = std::lower_bound(by_latitude.begin(), by_latitude.end(), here.phi, [&](int row, double phi) {
-                return points[static_cast<std::size_t>(row)].phi < phi;
-            });
-            auto up = start;
-            auto down = start;
-            while (up != by_latitude.end() || down != by_latitude.begin()) {
-                if (up != by_latitude.end()) {
-                    if (beyond(*up)) up = by_latitude.end();
-                    else consider(*up++);
-                }
-                if (down != by_latitude.begin()) {
-                    if (beyond(*(down - 1))) down = by_latitude.begin();
-                    else consider(*--down);
-                }
+        const auto start = std::lower_bound(by_latitude.begin(), by_latitude.end(), here.phi, [&](int row, double phi) {
+            return points[static_cast<std::size_t>(row)].phi < phi;
+        });
+        auto up = start;
+        auto down = start;
+        while (up != by_latitude.end() || down != by_latitude.begin()) {
+            if (up != by_latitude.end()) {
+                if (beyond(*up)) up = by_latitude.end();
+                else consider(*up++);
+            }
+            if (down != by_latitude.begin()) {
+                if (beyond(*(down - 1))) down = by_latitude.begin();
+                else consider(*--down);
             }
         }
-        if (nearest >= 0)
-            for (std::size_t h = 0; h < transferred.size(); ++h) transferred[h] = table.row(nearest)[h + 1];
+    }
+};
+
+}  // namespace
+
+target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
+                                           std::span<const double> longitude) {
+    const catchment_table& table = *inputs.parameters;
+    target_outcomes outcomes;
+    outcomes.clear(table.value_count());
+    const nearest_finder finder(inputs, latitude, longitude);
+
+    std::vector<double> transferred(static_cast<std::size_t>(table.value_count()), not_a_number);
+    std::vector<double> deviations;
+    std::vector<std::pair<double, int>> nearest;
+    for (const int target : inputs.target_rows) {
+        finder.find(target, 1, nearest);
+        if (!nearest.empty())
+            for (std::size_t h = 0; h < transferred.size(); ++h) transferred[h] = table.row(nearest.front().second)[h + 1];
         else
             std::fill(transferred.begin(), transferred.end(), not_a_number);
-        add_outcome(inputs, target, nearest >= 0, transferred, deviations, outcomes);
+        add_outcome(inputs, target, !nearest.empty(), transferred, deviations, outcomes);
+    }
+    return outcomes;
+}
+
+std::vector<target_outcomes> nearest_donors_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
+                                                     std::span<const double> longitude,
+                                                     std::span<const int> donor_counts) {
+    const catchment_table& table = *inputs.parameters;
+    std::vector<target_outcomes> outcomes(donor_counts.size());
+    for (target_outcomes& scheme : outcomes) scheme.clear(table.value_count());
+    if (donor_counts.empty()) return outcomes;
+    const nearest_finder finder(inputs, latitude, longitude);
+    const parameter_lookup lookup = make_parameter_lookup(table);
+    const int most = *std::max_element(donor_counts.begin(), donor_counts.end());
+
+    std::vector<std::pair<double, int>> nearest;
+    std::vector<std::pair<int, double>> chosen;  // row, angle
+    std::vector<screening_record> donors;
+    std::vector<double> weighted;
+    std::vector<double> deviations;
+    for (const int target : inputs.target_rows) {
+        finder.find(target, static_cast<std::size_t>(most), nearest);
+        for (std::size_t s = 0; s < donor_counts.size(); ++s) {
+            // The scheme's donors stand in table order, and so are summed.
+            const std::size_t k = std::min(nearest.size(), static_cast<std::size_t>(donor_counts[s]));
+            chosen.clear();
+            for (std::size_t i = 0; i < k; ++i) chosen.emplace_back(nearest[i].second, nearest[i].first);
+            std::sort(chosen.begin(), chosen.end());
+            donors.clear();
+            for (const auto& [row, angle] : chosen) donors.push_back({table.id(row), angle, 0.0});
+            weighted_mean(lookup, donors, weighted);
+            add_outcome(inputs, target, !donors.empty(), weighted, deviations, outcomes[s]);
+        }
     }
     return outcomes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "common/catchment_table.h"
 #include "scoring/combination_score.h"
@@ -13,7 +14,8 @@
 //   finite calibrated values of every other eligible catchment ("no
 //   information" about the target);
 // - spatial proximity: a target gets the calibrated parameters, as they are,
-//   of the one eligible catchment nearest to it on the globe.
+//   of the one eligible catchment nearest to it on the globe, or the
+//   weighted mean of the few nearest.
 // Their deviations are those of the engine, |t / c * 100 - 100|, taken as a
 // deviation file would hold them (deviation_as_written), and rescaled to the
 // spread when the deviation kind asks for it.
@@ -35,6 +37,17 @@ target_outcomes regional_median_outcomes(const baseline_inputs& inputs);
 // another eligible catchment with finite coordinates, has no donor.
 target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
                                            std::span<const double> longitude);
+
+// Spatial proximity with several donors: per entry of donor_counts, each
+// target gets the inverse-distance weighted mean (weighted_mean, the rule of
+// the scheme's donors, the great-circle angle as the distance) of the
+// parameters of up to that many eligible catchments nearest to it, picked as
+// spatial_proximity_outcomes picks one (nearest first, of equally near ones
+// the first in table order) and summed in table order. The nearest are
+// sought once for the largest count.
+std::vector<target_outcomes> nearest_donors_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
+                                                     std::span<const double> longitude,
+                                                     std::span<const int> donor_counts);
 
 // The haversine formula on the unit sphere, coordinates in degrees:
 // phi = lat * (pi / 180), a = sin((phi2 - phi1) / 2)^2 +

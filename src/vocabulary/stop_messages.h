@@ -150,6 +150,8 @@ inline constexpr char deviation_kind_unknown[] =
     "volba --odchylka: '%s' neni procenta ani rozpeti (napoveda: %s --help)\n";
 inline constexpr char resample_count_invalid[] =
     "volba --prevzorkovani: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
+inline constexpr char proximity_donors_invalid[] =
+    "volba --blizkost-k: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
 inline constexpr char coordinate_columns_invalid[] =
     "volba --souradnice: '%s' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: %s --help)\n";
 inline constexpr char coordinate_column_missing[] =

@@ -42,6 +42,7 @@ TEST(SearchOptions, ComparisonDeviationAndDetail) {
         {{"--vsechny", "2", "--srovnani"}, true},
         {{"--vsechny", "2", "--souradnice=2,3"}, true},
         {{"--vsechny", "2", "--prevzorkovani", "50"}, true},
+        {{"--vsechny", "2", "--blizkost-k", "8"}, true},
         {{"--postupne", "--jistota", "0.9"}, true},
     };
     for (const auto& c : implied) {
@@ -54,6 +55,7 @@ TEST(SearchOptions, ComparisonDeviationAndDetail) {
     EXPECT_EQ(forward.certainty, 1.0);
     EXPECT_EQ(columns_of_list(*forward.coordinates, {}, "--souradnice", "t.txt"), (std::vector<int>{2, 3}));
     EXPECT_EQ(forward.resamples, 7);
+    EXPECT_EQ(parse_search_options({"--vsechny", "2", "--blizkost-k=8"}).proximity_donors, 8);
     EXPECT_FALSE(parse_search_options({"--vsechny", "2"}).comparison_options_given);
 
     const search_options detail = parse_search_options({"--detail", "6,1-2", "--odchylka", "rozpeti", "--metoda", "CE"});

@@ -19,7 +19,15 @@
 // |42 / 15 x 100 - 100| = 180, p2 |10.5 / -3 x 100 - 100| = 450; target 3
 // that of 1 and 5, 37.5 and 6: 56.25 and 0. Medians 118.125 and 225, score
 // 171.5625; 3 twice scores (56.25 + 0) / 2 = 28.125: interval 28.125 to
-// 171.5625.
+// 171.5625. The combination scores lower in the resamples of both targets
+// (142.5 against 171.5625), not in 3 twice: 0.6, not shown.
+//
+// In percent of the spread (P95 - P5 over 1, 3, 5; ranks 0.1 and 1.9): p1
+// 56.4 - 15.9 = 40.5, p2 14.1 - -2.1 = 16.2. The combination: p1 120 x 15 /
+// 40.5 = 44.4444 and 25 x 24 / 40.5 = 14.8148, p2 375 x 3 / 16.2 = 69.4444
+// and 50 x 6 / 16.2 = 18.5185: medians 29.6296 and 43.9815, score 36.8056;
+// 3 twice (14.8148 + 18.5185) / 2 = 16.6667. The median: 66.6667 and
+// 33.3333, 83.3333 and 0: score 45.8333, 3 twice 16.6667, a tie: 0.6 again.
 
 #include <gtest/gtest.h>
 
@@ -97,19 +105,33 @@ TEST(SearchRules, BaselinesAndBootstrapOverTheScoredTargets) {
                   "c. 1                    2         0  142.5000         1.0000    37.5000   142.5000\n"
                   "regionalni median       2         0  171.5625         1.0000    28.1250   171.5625\n"
                   "\n"
+                  "tataz schemata se skore v % rozpeti:\n"
+                  "schema               skore  skore p05  skore p95\n"
+                  "c. 1               36.8056    16.6667    36.8056\n"
+                  "regionalni median  45.8333    16.6667    45.8333\n"
+                  "\n"
+                  "verdikt pri 95 % (podil prevzorkovani, v nichz ma c. 1 nizsi skore; lepsi od 0.95, horsi do 0.05, "
+                  "jinak neprokazano):\n"
+                  "proti regionalni median: procenta 0.6000 neprokazano, rozpeti 0.6000 neprokazano\n"
+                  "\n"
                   "zapsano: output_data/hledani_MD/vsechny_1.txt\n"
                   "zapsano: output_data/hledani_MD/srovnani_1.txt\n"
                   "zapsano: output_data/hledani_MD/vsechny_1.html\n"
                   "zapsano: output_data/hledani_MD/nejlepsi_kombinace_1.txt\n");
     EXPECT_EQ(folder.read("output_data/hledani_MD/vsechny_1.txt"),
               "poradi\tkombinace\tdeskriptor_1\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\t"
-              "podil_lepsi_1\tmedian_p1\tprumer_p1\tp90_p1\tnan_inf_p1\tmedian_p2\tprumer_p2\tp90_p2\tnan_inf_p2\n"
-              "1\t1\t1\t2\t0\t142.5000\t1.0000\t37.5000\t142.5000\tnan\t72.5000\t72.5000\t110.5000\t0\t212.5000\t"
+              "podil_lepsi_1\tpodil_lepsi_regionalni_median\tmedian_p1\tprumer_p1\tp90_p1\tnan_inf_p1\tmedian_p2\t"
+              "prumer_p2\tp90_p2\tnan_inf_p2\n"
+              "1\t1\t1\t2\t0\t142.5000\t1.0000\t37.5000\t142.5000\tnan\t0.6000\t72.5000\t72.5000\t110.5000\t0\t212.5000\t"
               "212.5000\t342.5000\t0\n");
     EXPECT_EQ(folder.read("output_data/hledani_MD/srovnani_1.txt"),
-              "schema\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\tmedian_p1\tmedian_p2\n"
-              "1\t2\t0\t142.5000\t1.0000\t37.5000\t142.5000\t72.5000\t212.5000\n"
-              "regionalni_median\t2\t0\t171.5625\t1.0000\t28.1250\t171.5625\t118.1250\t225.0000\n");
+              "schema\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\tmedian_p1\tmedian_p2\t"
+              "podil_lepsi_1\tverdikt\tskore_rozpeti\tskore_p05_rozpeti\tskore_p95_rozpeti\tpodil_lepsi_1_rozpeti\t"
+              "verdikt_rozpeti\n"
+              "1\t2\t0\t142.5000\t1.0000\t37.5000\t142.5000\t72.5000\t212.5000\tnan\t-\t36.8056\t16.6667\t"
+              "36.8056\tnan\t-\n"
+              "regionalni_median\t2\t0\t171.5625\t1.0000\t28.1250\t171.5625\t118.1250\t225.0000\t0.6000\t"
+              "neprokazano\t45.8333\t16.6667\t45.8333\t0.6000\tneprokazano\n");
 }
 
 // Every target, the unscored too, with its efficiency: the transfers of the

@@ -159,4 +159,45 @@ TEST(Baselines, SpatialProximityEqualsMeasuringEveryCatchment) {
     }
 }
 
+// Spatial proximity with k donors on the equator, where the great-circle
+// angle between longitudes l1 and l2 is |l1 - l2| in radians (up to
+// rounding), so the inverse-distance weights are those of the degrees.
+// ID, p; catchment 3 may not give parameters.
+//   ID  lon   p   from catchment 1
+//   1    0   10   (target)
+//   2    2   20   2 degrees
+//   3    1   40   not eligible
+//   4   -1   30   1 degree
+//   5    1   60   1 degree
+//   6    4   80   4 degrees
+//   7    4   80   (target: 0 from catchment 6)
+//   8  NaN   10   (target: no coordinate)
+// Catchment 1: k = 1 takes 4 (of the equally near 4 and 5 the first in the
+// table; 3 would come first but is not eligible): 30, |30 / 10 * 100 - 100|
+// = 200. k = 2: 4 and 5, equal weights: 45, 350. k = 3: 4, 5 and 2 with
+// weights 1, 1, 1/2: (30 + 60 + 10) / 2.5 = 40, 300. k = 5: the five
+// eligible others (6 and 7 both 4 degrees away), weights 1, 1, 1/2, 1/4,
+// 1/4: (30 + 60 + 10 + 20 + 20) / 3 = 46.6667, 366.6667.
+// Catchment 7, k = 2: 6 at distance 0 weighs 1e12 against 2's 1/(2 degrees):
+// 80 up to 1e-12, deviation 0.0000 (a weight 1/0 would give inf / inf, NaN).
+// Catchment 8 has no donor under any k.
+TEST(Baselines, SpatialProximityWithKDonorsIsTheSchemesWeightedMean) {
+    const catchment_table table = table_of(1, {1, 10, 2, 20, 3, 40, 4, 30, 5, 60, 6, 80, 7, 80, 8, 10});
+    const std::vector<char> eligible = {1, 1, 0, 1, 1, 1, 1, 1};
+    const std::vector<double> latitude = {0, 0, 0, 0, 0, 0, 0, nan};
+    const std::vector<double> longitude = {0, 2, 1, -1, 1, 4, 4, 0};
+    const std::vector<int> targets = {0, 6, 7};
+    const std::vector<int> counts = {1, 2, 3, 5};
+    const std::vector<target_outcomes> outcomes =
+        nearest_donors_outcomes(inputs_of(table, eligible, targets), latitude, longitude, counts);
+    ASSERT_EQ(outcomes.size(), counts.size());
+    expect_outcomes(outcomes[0], {1, 1, 0}, {200, 0, nan});
+    expect_outcomes(outcomes[1], {1, 1, 0}, {350, 0, nan});
+    expect_outcomes(outcomes[2], {1, 1, 0}, {300, 0, nan});
+    expect_outcomes(outcomes[3], {1, 1, 0}, {366.6667, 0, nan});
+    // One donor, the one nearest catchment: the one-donor baseline's figures.
+    expect_outcomes(spatial_proximity_outcomes(inputs_of(table, eligible, targets), latitude, longitude), {1, 1, 0},
+                    {200, 0, nan});
+}
+
 }  // namespace

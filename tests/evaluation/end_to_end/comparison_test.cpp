@@ -33,6 +33,23 @@
 //   and 25. Medians 62.5 and 175, score 118.75. Resamples: {1 2 2 3} 62.5
 //   and 150: 106.25; {0 2 2 2} 75 and 150: 112.5; {0 1 2 2} 75 and 175: 125.
 //   P5 106.25, P95 112.5 + 0.8 * 12.5 = 122.5.
+// - Spatial proximity with k = 5 donors (no max_darcu): each target takes
+//   its 4 others, weighted 1/angle (on the equator the angles are the
+//   degrees apart). 10 (lon 0): 20, 30, 40, 50 at 10 10 40 25 degrees, weights
+//   20 20 5 8 (x 1/200): p1 338/53 = 6.3774, 218.8679; p2 104/53, 296.2264.
+//   20 (lon 10): 10, 30, 40, 50 at 10 20 30 15, weights 6 3 2 4: p1 80/15,
+//   33.3333; p2 20/15, 33.3333. 30 (lon -10): at 10 20 50 35, weights 70 35
+//   14 20: p1 540/139, 51.4388; p2 81/139, 70.8633. 40 (lon 40): at 40 30 50
+//   15, weights 15 20 12 40: p1 446/87, 48.7356; p2 149/87, 57.1839. Medians
+//   50.0872 and 64.0236, score 57.0554; c. 1 lower in every resample.
+// - The verdicts (share of resamples in which c. 1 scores lower): against
+//   the median 30 30 30 30 25 against 37.5 37.5 18.75 37.5 65.625: 0.8, not
+//   shown; against spatial proximity with 1 and with 5 donors 1.0, better.
+// - Under the scaled measure (--odchylka rozpeti's): the spreads are
+//   P95 - P5 of 2 4 6 8 10, 9.6 - 2.4 = 7.2, and of -1 1 2 3 4, 3.8 - -0.6 =
+//   4.4. c. 1: p1 10 * 2 / 7.2, 20 * 4 / 7.2, 30 * 8 / 7.2, 40 * 10 / 7.2:
+//   median (11.1111 + 33.3333) / 2 = 22.2222; p2 10 / 4.4, 20 / 4.4,
+//   60 / 4.4, 160 / 4.4: (4.5455 + 13.6364) / 2 = 9.0909; score 15.6566.
 
 #include <gtest/gtest.h>
 
@@ -45,21 +62,51 @@
 
 namespace {
 
-const std::string ranking_file =
-    "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\t"
-    "podil_lepsi_1\tmedian_p1\tprumer_p1\tp90_p1\tnan_inf_p1\tmedian_p2\tprumer_p2\tp90_p2\tnan_inf_p2\n"
-    "1\t1\t1\t2\t4\t0\t25.0000\t1.0000\t26.0000\t30.0000\tnan\t25.0000\t25.0000\t37.0000\t0\t25.0000\t25.0000\t37.0000\t0\n"
-    "2\t2\t1\t3\t4\t0\t30.0000\t1.0000\t20.0000\t20.0000\t0.0000\t30.0000\t30.0000\t47.0000\t0\t30.0000\t30.0000\t47.0000\t0\n"
-    "3\t3\t2\t3\t4\t1\t35.0000\t0.7500\t30.0000\t35.0000\t0.8000\t35.0000\t26.6667\t38.0000\t1\t35.0000\t26.6667\t38.0000\t1\n"
-    "4\t5\t2\t4\t3\t0\t45.0000\t1.0000\t30.0000\t45.0000\tnan\t45.0000\t45.0000\t57.0000\t0\t45.0000\t45.0000\t57.0000\t0\n"
-    "5\t4\t1\t4\t4\t0\t52.5000\t1.0000\t62.0000\t100.0000\tnan\t52.5000\t52.5000\t100.0000\t0\t52.5000\t52.5000\t100.0000\t0\n";
+// The shares of each combination with rank 1's targets against the
+// baselines: c. 1 and c. 2 as c. 1 (c. 2 scores 20 every time), c. 3 (30 35)
+// lower than the median in resamples 1, 2, 4, 5 too; other targets: nan.
+std::string ranking_file(bool proximity) {
+    const std::string shares[] = {"\t0.8000", "\t0.8000", "\t0.8000", "\tnan", "\tnan"};
+    const std::string more[] = {"\t1.0000\t1.0000", "\t1.0000\t1.0000", "\t1.0000\t1.0000", "\tnan\tnan", "\tnan\tnan"};
+    const auto columns = [&](int rank) { return shares[rank] + (proximity ? more[rank] : ""); };
+    return "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\t"
+           "podil_lepsi_1\tpodil_lepsi_regionalni_median" +
+           std::string(proximity ? "\tpodil_lepsi_prostorova_blizkost\tpodil_lepsi_prostorova_blizkost_k" : "") +
+           "\tmedian_p1\tprumer_p1\tp90_p1\tnan_inf_p1\tmedian_p2\tprumer_p2\tp90_p2\tnan_inf_p2\n"
+           "1\t1\t1\t2\t4\t0\t25.0000\t1.0000\t26.0000\t30.0000\tnan" + columns(0) +
+           "\t25.0000\t25.0000\t37.0000\t0\t25.0000\t25.0000\t37.0000\t0\n"
+           "2\t2\t1\t3\t4\t0\t30.0000\t1.0000\t20.0000\t20.0000\t0.0000" + columns(1) +
+           "\t30.0000\t30.0000\t47.0000\t0\t30.0000\t30.0000\t47.0000\t0\n"
+           "3\t3\t2\t3\t4\t1\t35.0000\t0.7500\t30.0000\t35.0000\t0.8000" + columns(2) +
+           "\t35.0000\t26.6667\t38.0000\t1\t35.0000\t26.6667\t38.0000\t1\n"
+           "4\t5\t2\t4\t3\t0\t45.0000\t1.0000\t30.0000\t45.0000\tnan" + columns(3) +
+           "\t45.0000\t45.0000\t57.0000\t0\t45.0000\t45.0000\t57.0000\t0\n"
+           "5\t4\t1\t4\t4\t0\t52.5000\t1.0000\t62.0000\t100.0000\tnan" + columns(4) +
+           "\t52.5000\t52.5000\t100.0000\t0\t52.5000\t52.5000\t100.0000\t0\n";
+}
 
 const std::string comparison_header =
-    "schema\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\tmedian_p1\tmedian_p2\n"
-    "1\t4\t0\t25.0000\t1.0000\t26.0000\t30.0000\t25.0000\t25.0000\n"
-    "regionalni_median\t4\t0\t84.3750\t1.0000\t22.5000\t60.0000\t62.5000\t106.2500\n";
-const std::string proximity_line = "prostorova_blizkost\t4\t0\t118.7500\t1.0000\t106.2500\t122.5000\t62.5000\t175.0000\n";
-
+    "schema\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\tmedian_p1\tmedian_p2\tpodil_lepsi_1\t"
+    "verdikt\tskore_rozpeti\tskore_p05_rozpeti\tskore_p95_rozpeti\tpodil_lepsi_1_rozpeti\tverdikt_rozpeti\n"
+    "1\t4\t0\t25.0000\t1.0000\t26.0000\t30.0000\t25.0000\t25.0000\tnan\t-\t15.6566\t17.2222\t23.4848\tnan\t-\n"
+    "regionalni_median\t4\t0\t84.3750\t1.0000\t22.5000\t60.0000\t62.5000\t106.2500\t0.8000\tneprokazano\t50.5051\t"
+    "22.5379\t29.3561\t0.8000\tneprokazano\n";
+// With 4 others every k from 4 on takes them all.
+const std::string proximity_lines =
+    "prostorova_blizkost\t4\t0\t118.7500\t1.0000\t106.2500\t122.5000\t62.5000\t175.0000\t1.0000\tlepsi\t43.5606\t"
+    "57.5758\t73.2323\t1.0000\tlepsi\n"
+    "prostorova_blizkost_k\t4\t0\t57.0554\t1.0000\t57.0554\t61.1510\t50.0872\t64.0236\t1.0000\tlepsi\t50.5367\t"
+    "44.6824\t44.6824\t1.0000\tlepsi\n"
+    "prostorova_blizkost_k1\t4\t0\t118.7500\t1.0000\tnan\tnan\t62.5000\t175.0000\tnan\t-\t43.5606\tnan\tnan\tnan\t-\n"
+    "prostorova_blizkost_k2\t4\t0\t67.9167\t1.0000\tnan\tnan\t56.6667\t79.1667\tnan\t-\t52.8199\tnan\tnan\tnan\t-\n"
+    "prostorova_blizkost_k3\t4\t0\t65.4167\t1.0000\tnan\tnan\t56.6667\t74.1667\tnan\t-\t54.0404\tnan\tnan\tnan\t-\n" +
+    [] {
+        std::string lines;
+        for (int k = 4; k <= 10; ++k)
+            lines += "prostorova_blizkost_k" + std::to_string(k) +
+                     "\t4\t0\t57.0554\t1.0000\tnan\tnan\t50.0872\t64.0236\tnan\t-\t50.5367\tnan\tnan\tnan\t-\n";
+        return lines;
+    }();
 
 std::string console(bool proximity) {
     return "vyhodnoceni kombinaci deskriptoru, metoda MD\n"
@@ -75,13 +122,35 @@ std::string console(bool proximity) {
            "\n"
            "srovnani se zakladnimi schematy na cilech kombinace c. 1 (interval skore: 5. az 95. percentil z 5 "
            "prevzorkovani cilu):\n" +
-           std::string(proximity ? "schema               povodi  bez daru     skore  podil s darci  skore p05  skore p95\n"
-                                   "c. 1                      4         0   25.0000         1.0000    26.0000    30.0000\n"
-                                   "regionalni median         4         0   84.3750         1.0000    22.5000    60.0000\n"
-                                   "prostorova blizkost       4         0  118.7500         1.0000   106.2500   122.5000\n"
+           std::string(proximity ? "schema                 povodi  bez daru     skore  podil s darci  skore p05  skore p95\n"
+                                   "c. 1                        4         0   25.0000         1.0000    26.0000    30.0000\n"
+                                   "regionalni median           4         0   84.3750         1.0000    22.5000    60.0000\n"
+                                   "prostorova blizkost         4         0  118.7500         1.0000   106.2500   122.5000\n"
+                                   "prostorova blizkost k       4         0   57.0554         1.0000    57.0554    61.1510\n"
+                                   "prostorova blizkost k: vazeny prumer parametru 5 nejblizsich povodi, vahy "
+                                   "1/vzdalenost jako u darcu\n"
+                                   "\n"
+                                   "tataz schemata se skore v % rozpeti:\n"
+                                   "schema                   skore  skore p05  skore p95\n"
+                                   "c. 1                   15.6566    17.2222    23.4848\n"
+                                   "regionalni median      50.5051    22.5379    29.3561\n"
+                                   "prostorova blizkost    43.5606    57.5758    73.2323\n"
+                                   "prostorova blizkost k  50.5367    44.6824    44.6824\n"
                                  : "schema             povodi  bez daru    skore  podil s darci  skore p05  skore p95\n"
                                    "c. 1                    4         0  25.0000         1.0000    26.0000    30.0000\n"
-                                   "regionalni median       4         0  84.3750         1.0000    22.5000    60.0000\n") +
+                                   "regionalni median       4         0  84.3750         1.0000    22.5000    60.0000\n"
+                                   "\n"
+                                   "tataz schemata se skore v % rozpeti:\n"
+                                   "schema               skore  skore p05  skore p95\n"
+                                   "c. 1               15.6566    17.2222    23.4848\n"
+                                   "regionalni median  50.5051    22.5379    29.3561\n") +
+           "\n"
+           "verdikt pri 95 % (podil prevzorkovani, v nichz ma c. 1 nizsi skore; lepsi od 0.95, horsi do 0.05, jinak "
+           "neprokazano):\n"
+           "proti regionalni median: procenta 0.8000 neprokazano, rozpeti 0.8000 neprokazano\n" +
+           std::string(proximity ? "proti prostorova blizkost: procenta 1.0000 lepsi, rozpeti 1.0000 lepsi\n"
+                                   "proti prostorova blizkost k: procenta 1.0000 lepsi, rozpeti 1.0000 lepsi\n"
+                                 : "") +
            "\n"
            "zapsano: output_data/vyhodnoceni_MD.txt\n"
            "zapsano: output_data/vyhodnoceni_MD_srovnani.txt\n"
@@ -103,9 +172,9 @@ TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, constant_column_warnings + p2_warning);
         EXPECT_EQ(run.out, console(c.proximity));
-        EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"), ranking_file);
+        EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"), ranking_file(c.proximity));
         EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_srovnani.txt"),
-                  comparison_header + (c.proximity ? proximity_line : ""));
+                  comparison_header + (c.proximity ? proximity_lines : ""));
     }
 }
 

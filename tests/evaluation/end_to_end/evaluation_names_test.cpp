@@ -83,7 +83,8 @@ TEST(EvaluationNames, CoordinatesByNameAndTheComparisonFile) {
     const std::string comparison = by_name.read("output_data/vyhodnoceni_MD_srovnani.txt");
     EXPECT_EQ(comparison, by_number.read("output_data/vyhodnoceni_MD_srovnani.txt"));
     EXPECT_EQ(comparison.substr(0, comparison.find('\n') + 1),
-              "schema\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\tmedian_X1\tmedian_X2\n");
+              "schema\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\tmedian_X1\tmedian_X2\tpodil_lepsi_1\t"
+              "verdikt\tskore_rozpeti\tskore_p05_rozpeti\tskore_p95_rozpeti\tpodil_lepsi_1_rozpeti\tverdikt_rozpeti\n");
     EXPECT_NE(comparison.find("\nprostorova_blizkost\t5\t"), std::string::npos);
 
     const evaluation_run unknown = run_evaluation_tool(by_name.root(), {"--souradnice", "sirka,plocha"});

@@ -149,10 +149,12 @@ TEST(EvaluationPage, ComparisonDrawsWhiskersAndReferenceLines) {
         return false;
     };
     const std::vector<double> dashed = attribute_of_marked(bars, "line", "x1", "stroke-dasharray");
-    ASSERT_EQ(dashed.size(), 2u);
+    // Spatial proximity with 5 donors scores 57.0554 (comparison_test.cpp).
+    ASSERT_EQ(dashed.size(), 3u);
     EXPECT_NEAR(dashed[0], x_of(84.375), 0.11);
     EXPECT_NEAR(dashed[1], x_of(118.75), 0.11);
-    expect_in_order(bars, {">regionalni median 84.38<", ">prostorova blizkost 118.75<"});
+    EXPECT_NEAR(dashed[2], x_of(57.0554), 0.11);
+    expect_in_order(bars, {">regionalni median 84.38<", ">prostorova blizkost 118.75<", ">prostorova blizkost k 57.06<"});
     // Whiskers of the five bars in rank order: [26, 30], [20, 20], [30, 35], [30, 45], [62, 100].
     const std::vector<double> starts = attribute_of_marked(bars, "line", "x1", "stroke=\"#1a1a1a\" stroke-width=\"1.5\"");
     const std::vector<double> ends = attribute_of_marked(bars, "line", "x2", "stroke=\"#1a1a1a\" stroke-width=\"1.5\"");
@@ -161,10 +163,21 @@ TEST(EvaluationPage, ComparisonDrawsWhiskersAndReferenceLines) {
         EXPECT_TRUE(has_line_at(ends, x_of(high))) << high;
     }
 
-    expect_in_order(svgs[1], {">parametr 1<", ">regionalni median 62.50<", ">prostorova blizkost 62.50<"});
-    expect_in_order(svgs[2], {">parametr 2<", ">regionalni median 106.25<", ">prostorova blizkost 175.00<"});
+    expect_in_order(svgs[1], {">parametr 1<", ">regionalni median 62.50<", ">prostorova blizkost 62.50<",
+                              ">prostorova blizkost k 50.09<"});
+    expect_in_order(svgs[2], {">parametr 2<", ">regionalni median 106.25<", ">prostorova blizkost 175.00<",
+                              ">prostorova blizkost k 64.02<"});
     for (std::size_t p = 1; p <= 2; ++p)
-        EXPECT_EQ(attribute_of_marked(svgs[p], "line", "y1", "stroke-dasharray").size(), 4u);  // 2 lines, 2 legend marks
+        EXPECT_EQ(attribute_of_marked(svgs[p], "line", "y1", "stroke-dasharray").size(), 6u);  // 3 lines, 3 legend marks
+
+    // The verdicts come first on the page, both measures side by side
+    // (comparison_test.cpp): against the median 0.8 in both, not shown;
+    // against spatial proximity 1.0, better.
+    expect_in_order(html, {"<body>\n<h1>", "<h2>Verdikt: nejlepsi kombinace c. 1 proti zakladnim schematum</h2>",
+                           "<tr><td class=\"text\">regionalni median</td><td>84.3750</td><td>22.5000 - 60.0000</td>"
+                           "<td>0.8000</td><td class=\"text\">neprokazano</td><td>50.5051</td>"
+                           "<td>22.5379 - 29.3561</td><td>0.8000</td><td class=\"text\">neprokazano</td></tr>",
+                           "<td>1.0000</td><td class=\"text\"><b>lepsi</b></td>", "<p>Kombinaci: 5"});
 
     expect_in_order(html, {"<h2>Srovnani se zakladnimi schematy</h2>",
                            "<tr><td class=\"text\">c. 1</td><td>4</td><td>0</td><td>25.0000</td><td>1.0000</td>"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/comparison.h"
 #include "evaluation/evaluation_error.h"
 #include "evaluation/evaluation_options.h"
 
@@ -75,6 +76,10 @@ const refused_case refused_cases[] = {
      "volba --prevzorkovani: '0' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
     {"ResamplesNotWhole", {"--prevzorkovani=1e3"},
      "volba --prevzorkovani: '1e3' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"ProximityDonorsZero", {"--blizkost-k", "0"},
+     "volba --blizkost-k: '0' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"ProximityDonorsNotWhole", {"--blizkost-k=2.5"},
+     "volba --blizkost-k: '2.5' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
     {"ResamplesBeyondInt", {"--prevzorkovani=99999999999"},
      "volba --prevzorkovani: '99999999999' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
     {"CoordinatesOne", {"--souradnice", "2"},
@@ -124,6 +129,10 @@ TEST(EvaluationOptions, ComparisonAndDeviation) {
     EXPECT_EQ((*named.coordinates)[1].first, 16);
 
     EXPECT_TRUE(parse_options({"--prevzorkovani", "1"}).comparison);
+    EXPECT_EQ(none.proximity_donors, 0);  // max_darcu, else 5
+    const evaluation_options donors = parse_options({"--blizkost-k", "3"});
+    EXPECT_TRUE(donors.comparison);
+    EXPECT_EQ(donors.proximity_donors, 3);
     const evaluation_options spread = parse_options({"--odchylka", "rozpeti"});
     EXPECT_FALSE(spread.comparison);
     EXPECT_TRUE(spread.comparison_options_given);
@@ -135,3 +144,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvaluationOptionsRefused, testing::ValuesIn(refu
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
+
+// k of spatial proximity with k donors: --blizkost-k, else max_darcu where
+// the rules set it above 0, else 5.
+TEST(EvaluationOptions, ProximityDonorsFromTheOptionOrTheRules) {
+    donor_rules none;
+    donor_rules capped;
+    capped.in_use = true;
+    capped.settings.max_donors = 2;
+    donor_rules uncapped;
+    uncapped.in_use = true;
+    EXPECT_EQ(proximity_donors_of(0, none), 5);
+    EXPECT_EQ(proximity_donors_of(0, capped), 2);
+    EXPECT_EQ(proximity_donors_of(0, uncapped), 5);
+    EXPECT_EQ(proximity_donors_of(7, capped), 7);
+}

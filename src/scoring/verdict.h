@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+// Whether one scheme beats another on the targets, from their paired
+// bootstrap resample scores (scoring/bootstrap.h): the share of resamples in
+// which the scheme scores strictly lower than the other (a NaN score counting
+// as +infinity, a tie as not lower), and at 95 % the verdict: better where
+// the share is at least 0.95, worse where it is at most 0.05, otherwise not
+// shown either way. Any two schemes over the same targets in the same order
+// are weighed so: the best combination against a baseline, or any other
+// scheme row.
+enum class verdict_state { better, worse, not_shown };
+
+struct paired_verdict {
+    double share = 0.0;  // NaN without resamples
+    verdict_state state = verdict_state::not_shown;
+};
+
+inline constexpr double verdict_level = 0.95;
+
+paired_verdict verdict_of_share(double share);
+paired_verdict paired_verdict_of(std::span<const double> scheme_scores, std::span<const double> other_scores);
+
+// The verdict's word in the reports: "lepsi", "horsi", "neprokazano".
+const char* verdict_word(verdict_state state);
