@@ -58,8 +58,8 @@ std::string verdict_lines(const run_evaluation& evaluation) {
             comparison.proximity_donors);
     text += '\n' + other_measure_table(comparison);
     text += printf_text(
-        "\nverdikt pri 95 %% (podil prevzorkovani, v nichz ma c. %d nizsi skore; lepsi od 0.95, horsi do 0.05, "
-        "jinak neprokazano):\n",
+        "\nverdikt pri 95 %% (podil prevzorkovani, v nichz ma c. %d nizsi skore; lepsi od 0.95, horsi kdyz je "
+        "zakladni schema nizsi od 0.95, jinak neprokazano):\n",
         comparison.best_combination);
     const std::vector<scheme_result>& percent = schemes_under(comparison, deviation_kind::percent);
     const std::vector<scheme_result>& spread = schemes_under(comparison, deviation_kind::spread);

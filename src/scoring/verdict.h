@@ -6,8 +6,11 @@
 // bootstrap resample scores (scoring/bootstrap.h): the share of resamples in
 // which the scheme scores strictly lower than the other (a NaN score counting
 // as +infinity, a tie as not lower), and at 95 % the verdict: better where
-// the share is at least 0.95, worse where it is at most 0.05, otherwise not
-// shown either way. Any two schemes over the same targets in the same order
+// that share is at least 0.95, worse where the other scores strictly lower
+// in at least 0.95 of the resamples, otherwise not shown either way. Worse
+// is weighed on the other's share, not as a share of at most 0.05, so that
+// two schemes that tie in most resamples are not shown either way rather
+// than called worse. Any two schemes over the same targets in the same order
 // are weighed so: the best combination against a baseline, or any other
 // scheme row.
 enum class verdict_state { better, worse, not_shown };
@@ -19,7 +22,9 @@ struct paired_verdict {
 
 inline constexpr double verdict_level = 0.95;
 
-paired_verdict verdict_of_share(double share);
+// The verdict of the two shares: the scheme's of resamples strictly lower,
+// and the other's.
+paired_verdict verdict_of_shares(double share_lower, double share_higher);
 paired_verdict paired_verdict_of(std::span<const double> scheme_scores, std::span<const double> other_scores);
 
 // The verdict's word in the reports: "lepsi", "horsi", "neprokazano".

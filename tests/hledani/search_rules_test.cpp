@@ -110,7 +110,7 @@ TEST(SearchRules, BaselinesAndBootstrapOverTheScoredTargets) {
                   "c. 1               36.8056    16.6667    36.8056\n"
                   "regionalni median  45.8333    16.6667    45.8333\n"
                   "\n"
-                  "verdikt pri 95 % (podil prevzorkovani, v nichz ma c. 1 nizsi skore; lepsi od 0.95, horsi do 0.05, "
+                  "verdikt pri 95 % (podil prevzorkovani, v nichz ma c. 1 nizsi skore; lepsi od 0.95, horsi kdyz je zakladni schema nizsi od 0.95, "
                   "jinak neprokazano):\n"
                   "proti regionalni median: procenta 0.6000 neprokazano, rozpeti 0.6000 neprokazano\n"
                   "\n"

@@ -145,7 +145,7 @@ std::string console(bool proximity) {
                                    "c. 1               15.6566    17.2222    23.4848\n"
                                    "regionalni median  50.5051    22.5379    29.3561\n") +
            "\n"
-           "verdikt pri 95 % (podil prevzorkovani, v nichz ma c. 1 nizsi skore; lepsi od 0.95, horsi do 0.05, jinak "
+           "verdikt pri 95 % (podil prevzorkovani, v nichz ma c. 1 nizsi skore; lepsi od 0.95, horsi kdyz je zakladni schema nizsi od 0.95, jinak "
            "neprokazano):\n"
            "proti regionalni median: procenta 0.8000 neprokazano, rozpeti 0.8000 neprokazano\n" +
            std::string(proximity ? "proti prostorova blizkost: procenta 1.0000 lepsi, rozpeti 1.0000 lepsi\n"

@@ -51,7 +51,7 @@ const std::string lines_before_the_verdicts =
     "regionalni median      60.0000    59.0000    61.0000\n"
     "prostorova blizkost k  37.0000    36.0000    38.0000\n"
     "\n"
-    "verdikt pri 95 % (podil prevzorkovani, v nichz ma c. 7 nizsi skore; lepsi od 0.95, horsi do 0.05, jinak "
+    "verdikt pri 95 % (podil prevzorkovani, v nichz ma c. 7 nizsi skore; lepsi od 0.95, horsi kdyz je zakladni schema nizsi od 0.95, jinak "
     "neprokazano):\n"
     "proti regionalni median: procenta 1.0000 lepsi, rozpeti 1.0000 lepsi\n";
 
