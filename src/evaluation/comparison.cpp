@@ -45,6 +45,14 @@ std::vector<target_outcomes> baseline_outcomes(const comparison_inputs& inputs, 
     return baselines;
 }
 
+void keep_map(const comparison_inputs& inputs, int combination, const std::vector<double>& ids,
+              const target_outcomes& outcomes, const std::vector<target_outcomes>& baselines,
+              run_evaluation& evaluation) {
+    if (!inputs.spatial_proximity) return;
+    const std::vector<std::string> names(std::begin(baseline_names), std::begin(baseline_names) + baselines.size());
+    evaluation.mapped = map_targets(*inputs.gauged, *inputs.calibrated, combination, ids, outcomes, baselines, names);
+}
+
 void compare_schemes(const std::string& working_folder, const comparison_inputs& inputs,
                      const std::vector<std::size_t>& order, run_evaluation& evaluation) {
     const std::size_t compared = std::min(compared_combinations, order.size());
@@ -92,4 +100,5 @@ void compare_best_targets(const comparison_inputs& inputs, std::vector<combinati
     for (std::size_t b = 0; b < baselines.size(); ++b)
         comparison.schemes.push_back(scheme_of(baseline_names[b], baselines[b], scores[compared + b]));
     evaluation.comparison = std::move(comparison);
+    keep_map(inputs, first.number, best[0].ids, first_outcomes, baselines, evaluation);
 }

@@ -47,6 +47,12 @@ std::vector<target_outcomes> baseline_outcomes(const comparison_inputs& inputs, 
 // The names of the baselines in the files, in that order.
 inline constexpr const char* baseline_names[] = {"regionalni_median", "prostorova_blizkost"};
 
+// Where the coordinates are given, the evaluation's map of the combination
+// numbered `combination` and of the baselines over its targets (ids).
+void keep_map(const comparison_inputs& inputs, int combination, const std::vector<double>& ids,
+              const target_outcomes& outcomes, const std::vector<target_outcomes>& baselines,
+              run_evaluation& evaluation);
+
 // A scheme of the comparison: its summary over its outcomes and the interval
 // of its resample scores (NaN without a score).
 scheme_result scheme_of(std::string name, const target_outcomes& outcomes, std::span<const double> resample_scores);

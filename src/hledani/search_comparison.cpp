@@ -104,4 +104,5 @@ void compare_forward_steps(const forward_bootstrap& bootstrap, std::size_t steps
     for (std::size_t b = 0; b < baselines.size(); ++b)
         comparison.schemes.push_back(scheme_of(baseline_names[b], baselines[b], baseline_scores[b]));
     evaluation.comparison = std::move(comparison);
+    keep_map(inputs, best.number, scored_target_ids(*references.context), best_outcomes.front(), baselines, evaluation);
 }

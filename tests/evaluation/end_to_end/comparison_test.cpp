@@ -42,6 +42,7 @@
 
 #include "end_to_end/comparison_fixture.h"
 #include "end_to_end/tool_run.h"
+#include "support/geojson_check.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ std::string console(bool proximity) {
            "\n"
            "zapsano: output_data/vyhodnoceni_MD.txt\n"
            "zapsano: output_data/vyhodnoceni_MD_srovnani.txt\n"
-           "zapsano: output_data/vyhodnoceni_MD.html\n";
+           "zapsano: output_data/vyhodnoceni_MD.html\n" +
+           (proximity ? "zapsano: output_data/vyhodnoceni_MD_cile.geojson\n" : "");
 }
 
 TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {
@@ -106,7 +108,38 @@ TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {
         EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"), ranking_file);
         EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_srovnani.txt"),
                   comparison_header + (c.proximity ? proximity_line : ""));
+        EXPECT_EQ(folder.exists("output_data/vyhodnoceni_MD_cile.geojson"), c.proximity);
     }
+}
+
+// README, "Maps and GeoJSON": c. 1's targets 10 20 30 40 at longitudes 0, 10,
+// -10 and 40 on the equator, each deviating by d in both parameters, so its
+// target error is d. The baselines' errors are the medians of each target's
+// two deviations worked out above: the regional median (250, 350) 300,
+// (75, 150) 112.5, (37.5, 0) 18.75, (50, 62.5) 56.25; spatial proximity
+// (100, 200) 150, (50, 200) 125, (75, 150) 112.5, (40, 25) 32.5. Against
+// spatial proximity c. 1 is better on 10, 20 and 30 and worse on 40.
+TEST(EvaluationComparison, TargetsGeojsonWorkedByHand) {
+    working_folder folder;
+    write_comparison_run(folder);
+    const evaluation_run run = run_evaluation_tool(folder.root(), {"--souradnice", "2,3", "--prevzorkovani", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = folder.read("output_data/vyhodnoceni_MD_cile.geojson");
+    EXPECT_EQ(geojson_faults(text), "");
+    const auto feature = [](const char* id, const char* position, const char* d, const char* regional,
+                            const char* proximity, const char* verdict) {
+        return std::string("{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":") + position +
+               "},\"properties\":{\"ID\":" + id + ",\"ma_darce\":true,\"odchylka_p1\":" + d +
+               ",\"odchylka_p2\":" + d + ",\"odchylka_povodi\":" + d +
+               ",\"regionalni_median_odchylka_povodi\":" + regional +
+               ",\"prostorova_blizkost_odchylka_povodi\":" + proximity +
+               ",\"verdikt_prostorova_blizkost\":\"" + verdict + "\"}}";
+    };
+    EXPECT_EQ(text, "{\"type\":\"FeatureCollection\",\"features\":[\n" +
+                        feature("10", "[0,0]", "10", "300", "150", "lepsi") + ",\n" +
+                        feature("20", "[10,0]", "20", "112.5", "125", "lepsi") + ",\n" +
+                        feature("30", "[-10,0]", "30", "18.75", "112.5", "lepsi") + ",\n" +
+                        feature("40", "[40,0]", "40", "56.25", "32.5", "horsi") + "\n]}\n");
 }
 
 // The figures depend on nothing but the draws: the same from run to run and
