@@ -120,7 +120,9 @@ std::string map_section(const run_evaluation& evaluation) {
         "konecnou odchylkou na petiny, takze je odlehle hodnoty neroztahnou. Povodi bez daru (prenos selhal) jsou "
         "cerna. Tytez udaje jsou v souboru GeoJSON vedle teto stranky.</p>\n",
         scheme.c_str(), unit.c_str());
-    html += error_map(targets, scheme, unit);
+    const std::string first_map = error_map(targets, scheme, unit);
+    if (first_map.empty()) return html + "<p>Zadne cilove povodi nema platne souradnice.</p>\n";
+    html += first_map;
     const target_outcomes* baseline = baseline_outcomes_named(targets, verdict_baseline);
     if (baseline == nullptr) return html;
     std::string baseline_label = verdict_baseline;

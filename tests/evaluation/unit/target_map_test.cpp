@@ -184,7 +184,8 @@ TEST(EvaluationTargetMap, GeojsonNullsWhereNotFiniteOrNotPlaced) {
 }
 
 // The page's section: both maps, the target without donors ringed in the
-// second, the one without a position counted; nothing without the map.
+// second, the one without a position counted; a note where none has one,
+// nothing without the map.
 TEST(EvaluationTargetMap, SectionDrawsBothMaps) {
     run_evaluation evaluation = mapped_evaluation();
     const std::string html = map_section(evaluation);
@@ -194,6 +195,10 @@ TEST(EvaluationTargetMap, SectionDrawsBothMaps) {
     EXPECT_NE(html.find(">lepsi prostorova blizkost (2)<"), std::string::npos);
     EXPECT_NE(html.find(">bez daru kombinace c. 7<"), std::string::npos);
     EXPECT_NE(html.find(">nezakresleno (bez platnych souradnic): 1<"), std::string::npos);
+    evaluation.mapped->latitude = {nan_value, 91.0, nan_value};
+    const std::string unplaced = map_section(evaluation);
+    EXPECT_EQ(attributes(unplaced, "svg", "width").size(), 0u);
+    EXPECT_NE(unplaced.find("<p>Zadne cilove povodi nema platne souradnice.</p>"), std::string::npos);
     evaluation.mapped.reset();
     EXPECT_EQ(map_section(evaluation), "");
 }
