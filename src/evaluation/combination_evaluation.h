@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/mapped_targets.h"
 #include "evaluation/scored_targets.h"
 #include "scoring/bootstrap.h"
 #include "scoring/combination_score.h"
@@ -68,6 +69,7 @@ struct run_evaluation {
     long long donor_lines_passed_over = 0;
     deviation_kind deviations = deviation_kind::percent;
     std::optional<run_comparison> comparison;
+    std::optional<mapped_targets> mapped;  // with the comparison, where the coordinates are given
     // How the calibrated parameters lie (one per parameter, when the parameter
     // table was at hand), and whether the page warns about them.
     std::vector<parameter_spread> spreads;

@@ -125,6 +125,14 @@ run_comparison comparison_of(const comparison_inputs& inputs, int best_number, c
     return comparison;
 }
 
+void keep_map(const comparison_inputs& inputs, int combination, const std::vector<double>& ids,
+              const target_outcomes& outcomes, const std::vector<target_outcomes>& baselines,
+              run_evaluation& evaluation) {
+    if (!inputs.spatial_proximity) return;
+    const std::vector<std::string> names(std::begin(baseline_names), std::begin(baseline_names) + baselines.size());
+    evaluation.mapped = map_targets(*inputs.gauged, *inputs.calibrated, combination, ids, outcomes, baselines, names);
+}
+
 void compare_schemes(const std::string& working_folder, const comparison_inputs& inputs,
                      const std::vector<std::size_t>& order, run_evaluation& evaluation) {
     const std::size_t compared = std::min(compared_combinations, order.size());
@@ -175,4 +183,5 @@ void compare_best_targets(const comparison_inputs& inputs, std::vector<combinati
             for (const std::vector<double>& baseline : baseline_scores)
                 result.shares_below_baselines.push_back(share_lower(scores[rank], baseline));
     }
+    keep_map(inputs, first.number, best[0].ids, first_outcomes, baselines.ranked, evaluation);
 }

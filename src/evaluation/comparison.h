@@ -79,6 +79,12 @@ run_comparison comparison_of(const comparison_inputs& inputs, int best_number, c
                              std::span<const double> first_scores, const target_outcomes& first_percent,
                              const baseline_set& baselines, std::vector<std::vector<double>>& ranked_scores);
 
+// Where the coordinates are given, the evaluation's map of the combination
+// numbered `combination` and of the baselines over its targets (ids).
+void keep_map(const comparison_inputs& inputs, int combination, const std::vector<double>& ids,
+              const target_outcomes& outcomes, const std::vector<target_outcomes>& baselines,
+              run_evaluation& evaluation);
+
 // A scheme of the comparison: its summary over its outcomes and the interval
 // of its resample scores (NaN without a score).
 scheme_result scheme_of(std::string name, const target_outcomes& outcomes, std::span<const double> resample_scores);

@@ -18,6 +18,7 @@
 #include "evaluation/report_page.h"
 #include "evaluation/report_text.h"
 #include "evaluation/run_method.h"
+#include "evaluation/target_geojson.h"
 #include "platform/folders.h"
 #include "report/data_warning_lines.h"
 #include "vocabulary/paths.h"
@@ -104,7 +105,13 @@ std::string write_reports(const std::string& folder, const run_evaluation& evalu
     write_file(folder, page_path, report_page_html(evaluation, order));
     std::string lines = "zapsano: " + text_path + "\n";
     if (evaluation.comparison) lines += "zapsano: " + comparison_path + "\n";
-    return lines + "zapsano: " + page_path + "\n";
+    lines += "zapsano: " + page_path + "\n";
+    if (evaluation.mapped) {
+        const std::string map_path = folder_paths::evaluation_targets_map(evaluation.method_tag);
+        write_file(folder, map_path, targets_geojson_text(evaluation));
+        lines += "zapsano: " + map_path + "\n";
+    }
+    return lines;
 }
 
 int evaluate(const evaluation_options& options, int workers) {

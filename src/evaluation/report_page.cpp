@@ -6,6 +6,7 @@
 #include "common/printf_text.h"
 #include "data/descriptor_combinations.h"
 #include "evaluation/comparison.h"
+#include "evaluation/map_section.h"
 #include "data/column_names.h"
 #include "evaluation/parameter_warnings.h"
 #include "evaluation/report_text.h"
@@ -20,9 +21,9 @@ const char* const page_style =
     "svg{max-width:100%;height:auto}.boxes{display:flex;flex-wrap:wrap;gap:12px}\n"
     "table{border-collapse:collapse;font-size:12px}\n"
     "th,td{border:1px solid #999;padding:2px 6px}th{background:#eee}td{text-align:right}\n"
-    "td.text{text-align:left}\n"
+    "td.text{text-align:left}.wide{overflow-x:auto;max-width:100%}\n"
     "@media print{body{margin:0}h2{break-after:avoid}svg{break-inside:avoid}"
-    "table{font-size:8pt}tr{break-inside:avoid}}\n";
+    "table{font-size:8pt}tr{break-inside:avoid}.wide{overflow:visible}}\n";
 
 // The combinations with a finite score, best first.
 std::vector<std::size_t> scored_in_rank_order(const run_evaluation& evaluation, const std::vector<std::size_t>& order,
@@ -94,7 +95,7 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
         html += "<p>Vsechny jsou v textovem souboru vedle teto stranky.</p>\n";
     else if (order.size() < total)
         html += "<p>Textovy soubor vedle teto stranky obsahuje nejlepsich " + std::to_string(order.size()) + ".</p>\n";
-    html += "<table>\n<thead>\n<tr><th rowspan=\"2\">poradi</th>"
+    html += "<div class=\"wide\"><table>\n<thead>\n<tr><th rowspan=\"2\">poradi</th>"
                        "<th rowspan=\"2\">kombinace</th><th rowspan=\"2\">deskriptory</th>"
                        "<th rowspan=\"2\">povodi</th><th rowspan=\"2\">bez daru</th><th rowspan=\"2\">skore [%]</th>"
                        "<th rowspan=\"2\">podil s darci</th>";
@@ -121,7 +122,7 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
                     cell(statistic_text(parameter.p90)) + cell(std::to_string(parameter.non_finite_count));
         html += "</tr>\n";
     }
-    return html + "</tbody>\n</table>\n";
+    return html + "</tbody>\n</table></div>\n";
 }
 
 }  // namespace
@@ -152,7 +153,7 @@ std::string comparison_section(const run_evaluation& evaluation) {
         "(zadna informace o povodi), prostorova blizkost parametry nejblizsiho povodi po zemskem povrchu. Interval "
         "skore je 5. az 95. percentil z %d prevzorkovani cilu.</p>\n",
         comparison.best_combination, comparison.resamples);
-    html += "<table>\n<thead>\n<tr><th>schema</th><th>povodi</th><th>bez daru</th><th>skore " + unit_of(evaluation) +
+    html += "<div class=\"wide\"><table>\n<thead>\n<tr><th>schema</th><th>povodi</th><th>bez daru</th><th>skore " + unit_of(evaluation) +
             "</th><th>podil s darci</th><th>skore P5</th><th>skore P95</th>";
     const std::size_t parameters = comparison.schemes.front().summary.parameters.size();
     for (std::size_t p = 1; p <= parameters; ++p)
@@ -168,7 +169,7 @@ std::string comparison_section(const run_evaluation& evaluation) {
             html += cell(statistic_text(parameter.score_median));
         html += "</tr>\n";
     }
-    return html + "</tbody>\n</table>\n";
+    return html + "</tbody>\n</table></div>\n";
 }
 
 std::string verdict_section(const run_evaluation& evaluation) {
@@ -264,6 +265,7 @@ std::string report_page_html(const run_evaluation& evaluation, const std::vector
     html += comparison_section(evaluation);
     html += box_plot_section(evaluation, order);
     html += additions.sections;
+    html += map_section(evaluation);
     html += ranking_table(evaluation, order, table_rows, additions.evaluated);
     return html_page(heading + " - metoda " + evaluation.method_tag, html);
 }

@@ -4,37 +4,20 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "evaluation/svg_shapes.h"
 
 namespace {
 
-const char* const font = "font-family=\"sans-serif\"";
-const char* const ink = "#1a1a1a";
-const char* const grid = "#c8c8c8";
+using svg_shapes::at;
+using svg_shapes::grid;
+using svg_shapes::ink;
+using svg_shapes::line;
+using svg_shapes::svg_open;
+using svg_shapes::text;
+
 const char* const bar_fill = "#4f76ad";
 const char* const box_fill = "#d5e0ef";
 const char* const box_stroke = "#1f3a60";
-
-// Coordinates with one decimal.
-std::string at(double value) { return fixed_text(value, 1); }
-
-std::string svg_open(double width, double height, const std::string& label) {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + at(width) + "\" height=\"" + at(height) +
-           "\" viewBox=\"0 0 " + at(width) + ' ' + at(height) + "\" role=\"img\" aria-label=\"" +
-           xml_escaped(label) + "\">\n<rect x=\"0\" y=\"0\" width=\"" + at(width) + "\" height=\"" + at(height) +
-           "\" fill=\"#ffffff\"/>\n";
-}
-
-std::string line(double x1, double y1, double x2, double y2, const char* stroke, double width) {
-    return "<line x1=\"" + at(x1) + "\" y1=\"" + at(y1) + "\" x2=\"" + at(x2) + "\" y2=\"" + at(y2) +
-           "\" stroke=\"" + stroke + "\" stroke-width=\"" + at(width) + "\"/>\n";
-}
-
-std::string text(double x, double y, const char* anchor, int size, const std::string& content,
-                 const std::string& extra = "") {
-    return "<text x=\"" + at(x) + "\" y=\"" + at(y) + "\" text-anchor=\"" + anchor + "\" font-size=\"" +
-           std::to_string(size) + "\" " + font + " fill=\"" + ink + '"' + extra + '>' + xml_escaped(content) +
-           "</text>\n";
-}
 
 double finite_or_zero(double value) { return std::isfinite(value) ? value : 0.0; }
 

@@ -5,6 +5,7 @@
 
 #include "common/printf_text.h"
 #include "data/column_names.h"
+#include "evaluation/map_section.h"
 #include "evaluation/report_page.h"
 #include "evaluation/report_text.h"
 #include "evaluation/svg_chart.h"
@@ -55,7 +56,7 @@ std::string steps_table(const std::vector<forward_step>& steps, const run_evalua
     const column_names& names = evaluation.descriptor_names;
     const bool compared = evaluation.comparison.has_value();
     const std::string unit = unit_of(evaluation);
-    std::string html = "<table>\n<thead>\n<tr><th rowspan=\"2\">krok</th><th rowspan=\"2\">n</th><th rowspan=\"2\">pridano</th>";
+    std::string html = "<div class=\"wide\"><table>\n<thead>\n<tr><th rowspan=\"2\">krok</th><th rowspan=\"2\">n</th><th rowspan=\"2\">pridano</th>";
     html += compared ? "<th colspan=\"6\">vybrana kombinace</th>" : "<th colspan=\"3\">vybrana kombinace</th>";
     html += "<th colspan=\"3\">druha nejlepsi v kroku</th></tr>\n<tr><th>deskriptory</th><th>skore " + unit +
             "</th><th>podil s darci</th>";
@@ -76,7 +77,7 @@ std::string steps_table(const std::vector<forward_step>& steps, const run_evalua
                                        : "<td class=\"text\">-</td><td></td><td></td>";
         html += "</tr>\n";
     }
-    return html + "</tbody>\n</table>\n";
+    return html + "</tbody>\n</table></div>\n";
 }
 
 }  // namespace
@@ -121,5 +122,6 @@ std::string forward_page_html(const forward_selection_result& selection, const r
     html += "<h2>Skore po krocich</h2>\n" + steps_chart(steps, evaluation);
     html += "<h2>Kroky</h2>\n" + steps_table(steps, evaluation);
     html += comparison_section(evaluation);
+    html += map_section(evaluation);
     return html_page("Hledani deskriptoru: postupny vyber - metoda " + evaluation.method_tag, html);
 }

@@ -112,4 +112,6 @@ void compare_forward_steps(const forward_bootstrap& bootstrap, std::size_t steps
     for (std::size_t k = 0; k < steps; ++k)
         for (const std::vector<double>& baseline : baseline_scores)
             evaluation.combinations[k].shares_below_baselines.push_back(share_lower(bootstrap.scores[k], baseline));
+    keep_map(inputs, best.number, scored_target_ids(*references.context), best_outcomes.front(), baselines.ranked,
+             evaluation);
 }

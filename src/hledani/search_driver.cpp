@@ -19,6 +19,7 @@
 #include "evaluation/parameter_warnings.h"
 #include "evaluation/ranking.h"
 #include "evaluation/report_text.h"
+#include "evaluation/target_geojson.h"
 #include "hledani/best_combinations.h"
 #include "hledani/combination_detail.h"
 #include "hledani/combination_numbering.h"
@@ -468,7 +469,13 @@ void search_forward(search_setup& setup, int workers) {
     write_result_file_whole(list, combination_list_text(evaluation.combinations, best));
     if (!evaluation.comparison) return print_written({table, page, list});
     console_write("\n" + comparison_table(evaluation) + "\n");
-    print_written({table, comparison, page, list});
+    std::vector<std::string> written{table, comparison, page, list};
+    if (evaluation.mapped) {
+        const std::string map = setup.folder + "/postupne_cile.geojson";
+        write_result_file_whole(map, targets_geojson_text(evaluation));
+        written.insert(written.begin() + 3, map);
+    }
+    print_written(written);
 }
 
 // --detail: one combination's table, every target's transfer.

@@ -2,6 +2,7 @@
 
 #include "common/result_file.h"
 #include "evaluation/report_text.h"
+#include "evaluation/target_geojson.h"
 
 std::string combination_list_text(const std::vector<combination_result>& combinations,
                                   const std::vector<std::size_t>& indices) {
@@ -29,6 +30,11 @@ std::vector<std::string> write_search_files(const std::string& folder, int size,
     }
     write_result_file_whole(page, report_page_html(evaluation, order, heading, page_table_rows, additions));
     written.push_back(page);
+    if (evaluation.mapped) {
+        const std::string map = folder + "/vsechny_" + n + "_cile.geojson";
+        write_result_file_whole(map, targets_geojson_text(evaluation));
+        written.push_back(map);
+    }
     if (best_of_size.empty()) return written;
 
     const std::string best = folder + "/nejlepsi_kombinace_" + n + ".txt";

@@ -13,6 +13,8 @@
 //   srovnani_<N>.txt  with the comparison: the evaluation's comparison file;
 //   vsechny_<N>.html  the evaluation's report page over them, with the
 //                additions of a search that keeps only its best;
+//   vsechny_<N>_cile.geojson  with the coordinates: the scored targets of
+//                the best combination (evaluation/target_geojson.h);
 //   nejlepsi_kombinace_<N>.txt  the given combinations (the 20 best) in the
 //                format of settings/kombinace_deskriptoru.txt, ready for a
 //                detailed vyber_donoru run.

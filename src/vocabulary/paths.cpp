@@ -61,6 +61,10 @@ std::string evaluation_comparison(const std::string& tag) {
     return std::string(output_folder) + "/vyhodnoceni_" + tag + "_srovnani.txt";
 }
 
+std::string evaluation_targets_map(const std::string& tag) {
+    return std::string(output_folder) + "/vyhodnoceni_" + tag + "_cile.geojson";
+}
+
 std::string transfer_folder(const std::string& tag, int combination_number) {
     return std::string(output_folder) + "/prenos_" + tag + "_kombinace_" + std::to_string(combination_number);
 }

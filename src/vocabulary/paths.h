@@ -53,6 +53,7 @@ std::string windows_curve_data_path(const std::string& folder, const std::string
 std::string evaluation_table(const std::string& tag);  // output_data/vyhodnoceni_<tag>.txt
 std::string evaluation_page(const std::string& tag);   // output_data/vyhodnoceni_<tag>.html
 std::string evaluation_comparison(const std::string& tag);  // output_data/vyhodnoceni_<tag>_srovnani.txt
+std::string evaluation_targets_map(const std::string& tag);  // output_data/vyhodnoceni_<tag>_cile.geojson
 
 // The transfer to ungauged catchments with combination K, and its tables.
 std::string transfer_folder(const std::string& tag, int combination_number);  // output_data/prenos_<tag>_kombinace_<K>

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "text_lines.h"
+#include "support/geojson_check.h"
 #include "support/program_run.h"
 #include "support/working_folder.h"
 
@@ -56,6 +57,10 @@ TEST(SearchComparison, ForwardStepsHaveTheEvaluationsIntervals) {
     const std::string page = folder.read("output_data/hledani_MD/postupne.html");
     EXPECT_NE(page.find("<th>lepsi nez predchozi</th>"), std::string::npos);
     EXPECT_NE(page.find("<h2>Srovnani se zakladnimi schematy</h2>"), std::string::npos);
+    // The last step's targets on the page's maps and in the GeoJSON beside it.
+    EXPECT_NE(page.find("<h2>Mapa cilovych povodi</h2>"), std::string::npos);
+    EXPECT_NE(run.out.find("zapsano: output_data/hledani_MD/postupne_cile.geojson\n"), std::string::npos);
+    EXPECT_EQ(geojson_faults(folder.read("output_data/hledani_MD/postupne_cile.geojson")), "");
     const std::vector<std::string> plain = lines_starting(search(folder, {"--postupne", "--max", "3", "--deskriptory", "1-6"}).out, "krok ");
     ASSERT_EQ(plain.size(), 3u);
     for (std::size_t k = 0; k < steps.size(); ++k) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/geojson_check.h"
 #include "support/program_run.h"
 #include "support/working_folder.h"
 
@@ -113,13 +114,20 @@ TEST(SearchRun, SameNumbersAsTheFileBasedPathUnderTheDonorRules) {
         // The console's table of the schemes too.
         const std::string table = evaluated.out.substr(evaluated.out.find("srovnani se zakladnimi schematy"));
         EXPECT_NE(searched.out.find(table.substr(0, table.find("\n\n"))), std::string::npos) << searched.out;
+        // With the coordinates, the same targets' GeoJSON (README, "Maps and GeoJSON").
+        const bool mapped = options.front() == "--souradnice";
+        EXPECT_EQ(searched.out.find("vsechny_3_cile.geojson") != std::string::npos, mapped);
+        if (!mapped) continue;
+        const std::string geojson = folder.read("output_data/hledani_MD/vsechny_3_cile.geojson");
+        EXPECT_EQ(geojson, folder.read("output_data/vyhodnoceni_MD_cile.geojson"));
+        EXPECT_EQ(geojson_faults(geojson), "");
     }
 }
 
 std::map<std::string, std::string> final_files(const working_folder& folder) {
     std::map<std::string, std::string> files;
     for (const char* name : {"vsechny_3.txt", "vsechny_3.html", "nejlepsi_kombinace_3.txt", "srovnani_3.txt",
-                             "deskriptory_3.txt"})
+                             "deskriptory_3.txt", "vsechny_3_cile.geojson"})
         if (folder.exists(std::string("output_data/hledani_MD/") + name))
             files[name] = folder.read(std::string("output_data/hledani_MD/") + name);
     return files;
@@ -168,6 +176,7 @@ TEST(SearchRun, SlicedAndMergedComparisonIsTheWholeSearchs) {
         ASSERT_EQ(merged.status, 0) << merged.err;
         const std::map<std::string, std::string> files = final_files(sliced);
         EXPECT_EQ(files.count("srovnani_3.txt"), 1u);
+        EXPECT_EQ(files.count("vsechny_3_cile.geojson"), 1u);
         EXPECT_TRUE(files == final_files(whole)) << keep.size();
         std::vector<std::string> plain_slice = {"--vsechny", "3", "--deskriptory", "1-6", "--cast", "2/3"};
         plain_slice.insert(plain_slice.end(), keep.begin(), keep.end());

@@ -59,6 +59,7 @@
 
 #include "end_to_end/comparison_fixture.h"
 #include "end_to_end/tool_run.h"
+#include "support/geojson_check.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ std::string console(bool proximity) {
            "\n"
            "zapsano: output_data/vyhodnoceni_MD.txt\n"
            "zapsano: output_data/vyhodnoceni_MD_srovnani.txt\n"
-           "zapsano: output_data/vyhodnoceni_MD.html\n";
+           "zapsano: output_data/vyhodnoceni_MD.html\n" +
+           (proximity ? "zapsano: output_data/vyhodnoceni_MD_cile.geojson\n" : "");
 }
 
 TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {
@@ -175,7 +177,41 @@ TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {
         EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"), ranking_file(c.proximity));
         EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_srovnani.txt"),
                   comparison_header + (c.proximity ? proximity_lines : ""));
+        EXPECT_EQ(folder.exists("output_data/vyhodnoceni_MD_cile.geojson"), c.proximity);
     }
+}
+
+// README, "Maps and GeoJSON": c. 1's targets 10 20 30 40 at longitudes 0, 10,
+// -10 and 40 on the equator, each deviating by d in both parameters, so its
+// target error is d. The baselines' errors are the medians of each target's
+// two deviations worked out above: the regional median (250, 350) 300,
+// (75, 150) 112.5, (37.5, 0) 18.75, (50, 62.5) 56.25; spatial proximity
+// (100, 200) 150, (50, 200) 125, (75, 150) 112.5, (40, 25) 32.5; spatial
+// proximity with 5 donors (218.8679, 296.2264) 257.54715, (33.3333, 33.3333)
+// 33.3333, (51.4388, 70.8633) 61.15105, (48.7356, 57.1839) 52.95975. The
+// verdict weighs c. 1 against the k donors: better on every target.
+TEST(EvaluationComparison, TargetsGeojsonWorkedByHand) {
+    working_folder folder;
+    write_comparison_run(folder);
+    const evaluation_run run = run_evaluation_tool(folder.root(), {"--souradnice", "2,3", "--prevzorkovani", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = folder.read("output_data/vyhodnoceni_MD_cile.geojson");
+    EXPECT_EQ(geojson_faults(text), "");
+    const auto feature = [](const char* id, const char* position, const char* d, const char* regional,
+                            const char* proximity, const char* proximity_k, const char* verdict) {
+        return std::string("{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":") + position +
+               "},\"properties\":{\"ID\":" + id + ",\"ma_darce\":true,\"odchylka_p1\":" + d +
+               ",\"odchylka_p2\":" + d + ",\"odchylka_povodi\":" + d +
+               ",\"regionalni_median_odchylka_povodi\":" + regional +
+               ",\"prostorova_blizkost_odchylka_povodi\":" + proximity +
+               ",\"prostorova_blizkost_k_odchylka_povodi\":" + proximity_k +
+               ",\"verdikt_prostorova_blizkost_k\":\"" + verdict + "\"}}";
+    };
+    EXPECT_EQ(text, "{\"type\":\"FeatureCollection\",\"features\":[\n" +
+                        feature("10", "[0,0]", "10", "300", "150", "257.54715", "lepsi") + ",\n" +
+                        feature("20", "[10,0]", "20", "112.5", "125", "33.3333", "lepsi") + ",\n" +
+                        feature("30", "[-10,0]", "30", "18.75", "112.5", "61.15105", "lepsi") + ",\n" +
+                        feature("40", "[40,0]", "40", "56.25", "32.5", "52.95975", "lepsi") + "\n]}\n");
 }
 
 // The figures depend on nothing but the draws: the same from run to run and

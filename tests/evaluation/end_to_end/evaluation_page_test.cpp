@@ -136,7 +136,7 @@ TEST(EvaluationPage, ComparisonDrawsWhiskersAndReferenceLines) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string html = folder.read("output_data/vyhodnoceni_MD.html");
     const std::vector<std::string> svgs = inline_svgs(html);
-    ASSERT_EQ(svgs.size(), 3u);
+    ASSERT_EQ(svgs.size(), 5u);  // and the two maps (README, "Maps and GeoJSON")
 
     // The bar of c. 1 (score 25) gives the axis' origin and scale.
     const std::string& bars = svgs[0];
@@ -188,6 +188,27 @@ TEST(EvaluationPage, ComparisonDrawsWhiskersAndReferenceLines) {
                            "<td>1.0000</td><td>20.0000</td><td>20.0000</td><td>0.0000</td>"});
 }
 
+// README, "Maps and GeoJSON" and "Output files": the maps below the charts
+// and above the ranking, only where coordinates are given (c. 1 better than
+// spatial proximity with 5 donors on all 4 targets, by the GeoJSON test's
+// errors); every table in a
+// box of its own that scrolls sideways when it is wider than the window.
+TEST(EvaluationPage, MapsBelowTheChartsAndTablesInScrollingBoxes) {
+    working_folder folder;
+    write_comparison_run(folder);
+    ASSERT_EQ(run_evaluation_tool(folder.root(), {"--souradnice", "2,3", "--prevzorkovani", "5"}).status, 0);
+    const std::string html = folder.read("output_data/vyhodnoceni_MD.html");
+    expect_in_order(html, {".wide{overflow-x:auto;max-width:100%}", "@media print{", ".wide{overflow:visible}",
+                           "<h2>Srovnani se zakladnimi schematy</h2>\n", "<div class=\"wide\"><table>", "</table></div>",
+                           "<h2>Odchylky parametru", "<h2>Mapa cilovych povodi</h2>",
+                           ">Odchylka kombinace c. 1 na cilovych povodich<", ">lepsi c. 1 (4)<",
+                           ">lepsi prostorova blizkost k (0)<", "<h2>Cele poradi</h2>\n<div class=\"wide\"><table>",
+                           "</tbody>\n</table></div>\n</body>"});
+    const std::string plain = example_page();
+    EXPECT_EQ(plain.find("Mapa"), std::string::npos);
+    EXPECT_NE(plain.find("<h2>Cele poradi</h2>\n<div class=\"wide\"><table>"), std::string::npos);
+}
+
 // The width and height of a PNG from its IHDR chunk; 0 when it is no PNG.
 std::pair<unsigned, unsigned> png_size(const std::string& png) {
     if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || png.compare(12, 4, "IHDR") != 0) return {0, 0};
@@ -207,8 +228,15 @@ TEST(EvaluationPage, ChartsRenderInRsvgAndAreNotBlank) {
     if (run_command("command -v rsvg-convert > /dev/null 2>&1") != 0)
         FAIL() << "rsvg-convert not found: install the Debian package librsvg2-bin";
 
-    const std::vector<std::string> svgs = inline_svgs(example_page());
+    std::vector<std::string> svgs = inline_svgs(example_page());
     ASSERT_EQ(svgs.size(), 3u);
+    // And the two maps of a page with coordinates.
+    working_folder mapped;
+    write_comparison_run(mapped);
+    ASSERT_EQ(run_evaluation_tool(mapped.root(), {"--souradnice", "2,3", "--prevzorkovani", "5"}).status, 0);
+    const std::vector<std::string> mapped_svgs = inline_svgs(mapped.read("output_data/vyhodnoceni_MD.html"));
+    ASSERT_EQ(mapped_svgs.size(), 5u);
+    svgs.insert(svgs.end(), mapped_svgs.end() - 2, mapped_svgs.end());
     working_folder scratch;
     for (std::size_t i = 0; i < svgs.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "chart " << i + 1);
