@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "common/console.h"
+#include "common/input_file.h"
 #include "common/number_format.h"
 #include "common/printf_text.h"
 #include "common/program_version.h"
@@ -148,6 +149,13 @@ run_evaluation evaluation_of(const search_setup& setup, std::vector<combination_
     evaluation.method_tag = setup.method->tag;
     evaluation.parameter_count = setup.context.run.parameters.parameter_count();
     evaluation.combinations = std::move(combinations);
+    // Without a target, vyber_donoru writes no deviation, and the evaluation
+    // of its files knows no parameter: the ranking then has no parameter
+    // columns in either tool.
+    if (setup.context.targets == 0) {
+        evaluation.parameter_count = 0;
+        for (combination_result& result : evaluation.combinations) result.parameters.clear();
+    }
     evaluation.descriptor_names = setup.descriptor_names;
     evaluation.parameter_names = setup.gauged.parameters.names;
     evaluation.deviations = setup.options.deviations;
@@ -224,7 +232,9 @@ void stop_on_unusable_part(part_state state, const std::string& path, const std:
                            int slices) {
     if (state == part_state::cut_short) stop_without_pause(search_message::part_truncated, path.c_str(), slice, slices);
     if (state == part_state::foreign)
-        stop_without_pause(search_message::part_foreign, path.c_str(), difference.c_str(), slice, slices);
+        stop_without_pause(search_message::part_foreign, path.c_str(), quoted_value(difference).c_str(), slice, slices);
+    if (state == part_state::altered) stop_without_pause(search_message::part_altered, path.c_str(), slice, slices);
+    if (state == part_state::unchecked) stop_without_pause(search_message::part_unchecked, path.c_str(), slice, slices);
 }
 
 // Missing parts stop the merge once all were looked at, naming every one.

@@ -52,7 +52,7 @@ TEST(CatchmentTable, StopsAtTheFirstFaultFromTheTopNamingFileLineAndValue) {
         {"\n1\t2\n2\t3\t4\n", "soubor t.txt, radek 3: ocekavano 2 hodnot, nalezeno 3\n"},
         {"7\n", "soubor t.txt, radek 1: ocekavano 2 hodnot, nalezeno 1\n"},
         {"1\t2\n2\tnic\n3\n", "soubor t.txt, radek 2: 'nic' neni cislo\n"},
-        {"1\t2\t3,5\n", "soubor t.txt, radek 1: '3,5' neni cislo\n"},
+        {"1\t2\t3,5\n", "soubor t.txt, radek 1: '3,5' neni cislo (desetinnym oddelovacem je tecka)\n"},
         {"1\t\"2\"\n", "soubor t.txt, radek 1: '\"2\"' neni cislo\n"},
         {"1\t0x10\n", "soubor t.txt, radek 1: '0x10' neni cislo\n"},
         {"1\t2\n2.5\tx\n", "soubor t.txt, radek 2: ID povodi '2.5' neni cele cislo\n"},
@@ -79,14 +79,16 @@ TEST(CatchmentTable, BlamesTheLineThatDiffersFromMostLines) {
         const char* message;
     } cases[] = {
         {"1\t2\t3\n2\t3\n3\t4\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 3\n"},
-        {"kod\n1\t2\n2\t3\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 1\n"},
+        {"kod\n1\t2\n2\t3\n",
+         "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 1 (je-li radek zahlavim, jeho prvni "
+         "sloupec se musi jmenovat ID)\n"},
         {"1\t2\t3\n2\t3\n", "soubor t.txt, radek 2: ocekavano 3 hodnot, nalezeno 2\n"},
         {"1\t2\n2\t3\t4\n3\t4\t5\n4\t5\n", "soubor t.txt, radek 2: ocekavano 2 hodnot, nalezeno 3\n"},
         {"1\t2\t3\n4\n5\n", "soubor t.txt, radek 2: ocekavano 3 hodnot, nalezeno 1\n"},
         // The first fault from the top: the count of line 1 before the 'x' of line 2.
         {"1\t2\t3\n2\tx\n3\t4\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 3\n"},
         // A line with commas is told how values are separated.
-        {"1,5\t2\n2\t3\n", "soubor t.txt, radek 1: '1,5' neni cislo\n"},
+        {"1,5\t2\n2\t3\n", "soubor t.txt, radek 1: '1,5' neni cislo (desetinnym oddelovacem je tecka)\n"},
         {"1,0.5\n2,0.7\n",
          "soubor t.txt, radek 1: ocekavano 2 hodnot, nalezeno 1 (hodnoty se oddeluji tabulatory nebo mezerami, ne "
          "carkami)\n"},
@@ -141,7 +143,7 @@ TEST(CatchmentTable, HeaderFaultsStopBeforeTheDataLines) {
         {"ID a A a\n1 2 3 4\n2 x 3 4\n", "soubor t.txt, radek 1: nazev 'a' je v zahlavi dvakrat (sloupce 1 a 3)\n"},
         {"ID a\n\n", "soubor t.txt neobsahuje zadna data\n"},
         // Only the first line that is not blank is a header.
-        {"1\t2\nID\t3\n", "soubor t.txt, radek 2: 'ID' neni cislo\n"},
+        {"1\t2\nID\t3\n", "soubor t.txt, radek 2: 'ID' neni cislo (ID povodi musi byt cele cislo)\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(stop_message_of(c.text), c.message) << c.text;

@@ -53,7 +53,7 @@ TEST(ColumnNames, ListsTakeNumbersRangesAndNamesInTheirOrder) {
     EXPECT_EQ(resolved("9,3-4", {}), (std::vector<int>{9, 3, 4}));
     // A whole number is a column number even where a column is so named.
     EXPECT_EQ(resolved("2", {"2", "1"}), (std::vector<int>{2}));
-    EXPECT_EQ(stop_of("area,Lat", names), "volba --deskriptory: deskriptor 'Lat' neni v zahlavi souboru t.txt\n");
+    EXPECT_EQ(stop_of("area,Lat", names), "volba --deskriptory: deskriptor 'Lat' neni v zahlavi souboru t.txt; zahlavi ma nazvy area, lat, elev\n");
     EXPECT_EQ(stop_of("1,area", {}),
               "volba --deskriptory: 'area' neni cislo sloupce a soubor t.txt nema zahlavi s nazvy sloupcu\n");
     column_list list;

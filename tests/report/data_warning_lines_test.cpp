@@ -52,7 +52,7 @@ TEST(DataWarningLines, ListTenCasesAndCountThemAll) {
                            "22 povodi ma stejne deskriptory jako jine povodi (navzajem darci ve vzdalenosti 0 s "
                            "vahou 1e12): 1=2, 3=4, 5=6, 7=8, 9=10, 11=12, 13=14, 15=16, 17=18, 19=20, ...\n" +
                            start + "22 hodnot vypada jako kod chybejicich dat (-9999, -999, -99): ";
-    for (int r = 1; r <= 10; ++r) expected += "radek " + std::to_string(r) + " sloupec 1 (-9999), ";
+    for (int r = 1; r <= 10; ++r) expected += "radek " + std::to_string(r) + " povodi " + std::to_string(r) + " sloupec 1 (-9999), ";
     expected += "...\n";
     // Column 1 (-9999 everywhere) is constant too, then columns 3 to 14.
     expected += start + "deskriptor 1 ma ve vsech povodich hodnotu -9999\n";

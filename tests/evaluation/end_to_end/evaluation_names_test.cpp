@@ -89,7 +89,7 @@ TEST(EvaluationNames, CoordinatesByNameAndTheComparisonFile) {
     const evaluation_run unknown = run_evaluation_tool(by_name.root(), {"--souradnice", "sirka,plocha"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.err, "volba --souradnice: deskriptor 'sirka' neni v zahlavi souboru "
-                           "input_data/nenorm_deskriptory_povodi.txt\n");
+                           "input_data/nenorm_deskriptory_povodi.txt; zahlavi ma nazvy plocha, vyska\n");
 }
 
 }  // namespace
