@@ -62,6 +62,7 @@ gauged_tables gauged_tables_of(const evaluation_options& options) {
     if (options.coordinates) {
         tables.descriptors = read_gauged_table(folder, folder_paths::descriptor_table);
         take_coordinates(*tables.descriptors, *options.coordinates, *tables.gauged);
+        warning_write(tables.gauged->coordinate_warning);
     } else {
         tables.descriptors = gauged_table_if_readable(folder, folder_paths::descriptor_table);
     }

@@ -124,6 +124,7 @@ void take_working_folder(search_setup& setup) {
     setup.descriptor_names = tables.descriptor_table.names;
     setup.normalised_table = normalise_descriptors(tables.descriptor_table, descriptors.normalisation);
     setup.gauged = search_gauged_catchments(tables, run.rules, setup.options.coordinates);
+    warning_write(setup.gauged.coordinate_warning);
     run.parameters = make_parameter_lookup(setup.gauged.parameters);
     setup.spreads = parameter_spreads(setup.gauged.parameters, setup.gauged.eligible);
     if (setup.options.deviations == deviation_kind::spread)

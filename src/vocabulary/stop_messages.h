@@ -161,6 +161,11 @@ inline constexpr char coordinate_columns_invalid[] =
     "volba --souradnice: '%s' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: %s --help)\n";
 inline constexpr char coordinate_column_missing[] =
     "volba --souradnice: deskriptor %d neexistuje v souboru %s (1 az %d)\n";
+// A coordinate beyond its range: the file, the line, the column (and its
+// name), "sirka" or "delka", the value, the bound (90 or 180).
+inline constexpr char coordinate_out_of_range[] =
+    "soubor %s, radek %d, sloupec %d%s: zemepisna %s %s je mimo -%d az %d stupnu; volba --souradnice bere sloupce v "
+    "poradi SIRKA,DELKA\n";
 // A list of descriptor columns that names a column: the option, the name, the
 // descriptor table's file.
 // The last %s lists the names the header has (column_names_listed).
