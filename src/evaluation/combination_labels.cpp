@@ -17,7 +17,7 @@ std::vector<std::vector<int>> parse_combination_labels(std::string_view text, co
     }
     if (lines.bad_line != 0)
         stop_without_pause(evaluation_message::combination_not_whole, path.c_str(), lines.bad_line,
-                           quoted_value(lines.bad_token).c_str());
+                           quoted_value(lines.bad_token).c_str(), separator_note(lines.bad_token));
     if (combinations.empty()) stop_without_pause(evaluation_message::no_combination, path.c_str());
     return combinations;
 }

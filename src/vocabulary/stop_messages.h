@@ -144,7 +144,8 @@ inline constexpr char descriptor_settings_value_not_whole[] =
 inline constexpr char combination_size_too_small[] = "velikost n-tice musi byt alespon 1: %d\n";
 inline constexpr char normalisation_unsupported[] = "nepodporovany zpusob normalizace: %d\n";
 inline constexpr char combinations_not_found[] = "file kombinace_deskriptoru.txt not found\n";
-inline constexpr char combination_not_whole[] = "soubor kombinace_deskriptoru.txt, radek %d: '%s' neni cele cislo\n";
+// The last %s: empty or the note of values separated by commas or semicolons.
+inline constexpr char combination_not_whole[] = "soubor kombinace_deskriptoru.txt, radek %d: '%s' neni cele cislo%s\n";
 inline constexpr char combination_count[] = "soubor kombinace_deskriptoru.txt, radek %d: ocekavano %d cisel, nalezeno %d\n";
 inline constexpr char combination_column[] =
     "soubor kombinace_deskriptoru.txt, radek %d: deskriptor %d neexistuje (1 az %d)\n";
