@@ -139,8 +139,10 @@ void print_written(const std::vector<std::string>& paths) {
 }
 
 // The warnings about parameters whose percent deviations mislead, on the
-// error stream, once a search has results to read.
+// error stream, once a search has results to read; not under --odchylka
+// rozpeti, to which they point.
 void warn_about_parameters(const search_setup& setup) {
+    if (setup.options.deviations != deviation_kind::percent) return;
     const std::string warnings = parameter_warning_lines(setup.spreads, setup.gauged.parameters.names);
     std::fwrite(warnings.data(), 1, warnings.size(), stderr);
 }
