@@ -40,6 +40,10 @@ struct scheme_result {
 struct run_comparison {
     int resamples = 0;
     int best_combination = 0;            // its number
+    // How the console and the page name it: empty for "c. <number>"; a
+    // forward selection's last set by its descriptors, since its number among
+    // the sets of its size tells nothing.
+    std::string best_label;
     std::vector<scheme_result> schemes;  // the best combination, the regional median, [spatial proximity]
 };
 

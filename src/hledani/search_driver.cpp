@@ -147,6 +147,10 @@ void warn_about_parameters(const search_setup& setup) {
     std::fwrite(warnings.data(), 1, warnings.size(), stderr);
 }
 
+// The targets a search scores, which its console counts: those the donor
+// rules leave out of scores get no pass.
+int scored_targets(const search_setup& setup) { return static_cast<int>(scored_target_ids(setup.context).size()); }
+
 run_evaluation evaluation_of(const search_setup& setup, std::vector<combination_result> combinations) {
     run_evaluation evaluation;
     evaluation.method_tag = setup.method->tag;
@@ -387,7 +391,7 @@ void search_all(search_setup& setup, int workers) {
                               "kombinaci, %d cilovych povodi\n",
                               setup.method->tag, options.size, pool_size,
                               descriptor_set_label(setup.descriptor_names, setup.pool).c_str(),
-                              static_cast<unsigned long long>(count), setup.context.targets));
+                              static_cast<unsigned long long>(count), scored_targets(setup)));
     if (const int keep_best = keep_best_of(options, count); keep_best > 0) {
         console_write(options.keep_best > 0
                           ? printf_text("ponechava se nejlepsich %d kombinaci\n", keep_best)
@@ -436,7 +440,7 @@ void search_forward(search_setup& setup, int workers) {
                               "povodi\n",
                               setup.method->tag, pool_size, descriptor_set_label(setup.descriptor_names, setup.pool).c_str(),
                               setup.options.max_size > 0 ? printf_text(", nejvyse %d", setup.options.max_size).c_str() : "",
-                              setup.context.targets));
+                              scored_targets(setup)));
     std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
     const search_references references = references_of(setup, workers);
     forward_bootstrap bootstrap{&references, {}};
@@ -459,7 +463,10 @@ void search_forward(search_setup& setup, int workers) {
     std::vector<combination_result> combinations = chosen;
     combinations.insert(combinations.end(), last.ranked.begin(), last.ranked.end());
     run_evaluation evaluation = evaluation_of(setup, std::move(combinations));
-    if (setup.options.comparison) compare_forward_steps(bootstrap, chosen.size(), evaluation);
+    if (setup.options.comparison) {
+        compare_forward_steps(bootstrap, chosen.size(), evaluation);
+        evaluation.comparison->best_label = descriptor_set_label(setup.descriptor_names, chosen.back().columns);
+    }
     // The table shows the steps in order; the list for a detailed run takes
     // the best sets of the last step's size, under a name of its own beside
     // the lists of --vsechny.
