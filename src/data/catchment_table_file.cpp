@@ -93,7 +93,7 @@ struct table_fault {
     fault_kind kind = fault_kind::none;
     const data_line* line = nullptr;
     std::string value;  // quoted, for a field that is not a number or no whole ID, or a repeated name
-    const char* note = "";  // for a field that is not a number: what to do
+    const char* note = "";  // for a field count or a field that is not a number: what to do
     int first_column = 0;  // a repeated name: the column that has it first, and the one that repeats it
     int second_column = 0;
 };
@@ -208,7 +208,7 @@ bool read_table(const table_lines& lines, const expected_fields& expected, catch
     table.cells.reserve(lines.data.size() * static_cast<std::size_t>(expected.count));
     table.lines.reserve(lines.data.size());
     std::vector<std::string_view> fields;
-    // A first line that holds names yet is no header is the table's first line.
+    // Only the first line of a table without a header may be one whose first name is not ID.
     const bool headed = lines.header.has_value();
     for (const data_line& line : lines.data)
         if (!read_line(line, !headed && &line == &lines.data.front(), expected, fields, table, fault)) return false;
