@@ -431,10 +431,13 @@ TEST(SearchRun, KilledSearchLeavesNoHalfFile) {
     const working_folder folder;
     fs::copy(fs::path(VYBER_DONORU_SOURCE_DIR) / "examples/new_england", folder.root(), fs::copy_options::recursive);
     for (const std::string slice : {"", " --cast 1/1"}) {
+        // All 4,368 combinations of 5: the search of the 1,820 of 4 ends in
+        // about 0.3 s, so that the kill could come while its files are
+        // renamed, whole, and the process has not yet ended.
         const std::string command = "cd '" + folder.root().string() + "' && timeout -s KILL 0.3 '" + search_exe +
-                                    "' --vsechny 4" + slice + " >/dev/null 2>&1";
+                                    "' --vsechny 5" + slice + " >/dev/null 2>&1";
         if (run_command(command) != 137) GTEST_SKIP() << "the search ended before it was killed";
-        for (const char* name : {"vsechny_4.txt", "vsechny_4.html", "nejlepsi_kombinace_4.txt", "vsechny_4_cast_1_z_1.txt"})
+        for (const char* name : {"vsechny_5.txt", "vsechny_5.html", "nejlepsi_kombinace_5.txt", "vsechny_5_cast_1_z_1.txt"})
             EXPECT_FALSE(folder.exists(std::string("output_data/hledani_MD/") + name)) << name << slice;
     }
 }
