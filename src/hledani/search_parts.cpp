@@ -119,7 +119,7 @@ part_lines read_head(const std::string& path, const search_identity& identity, i
 }
 
 // Whether the part's last line closes it for `count` lines, with the checksum
-// of every byte before it: whole, unchecked (closed as an earlier build closed
+// of every line before it: whole, unchecked (closed as an earlier build closed
 // parts), altered, or cut short.
 part_state closing_state(const part_lines& part, std::size_t count) {
     const std::string_view last = part.lines.back();
@@ -127,7 +127,10 @@ part_state closing_state(const part_lines& part, std::size_t count) {
     if (last == closing) return part_state::unchecked;
     const std::string_view checked = " kontrola ";
     if (!last.starts_with(closing) || last.substr(closing.size(), checked.size()) != checked) return part_state::cut_short;
-    const std::string_view before(part.file.text.data(), static_cast<std::size_t>(last.data() - part.file.text.data()));
+    // Over the lines as read, each with its line end: a part whose line ends
+    // became CR LF on its way between machines is still the part it was.
+    std::string before;
+    for (std::size_t i = 0; i + 1 < part.lines.size(); ++i) (before += part.lines[i]) += '\n';
     return last.substr(closing.size() + checked.size()) == text_checksum(before) ? part_state::whole
                                                                                   : part_state::altered;
 }

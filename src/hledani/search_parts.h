@@ -20,9 +20,11 @@
 //   <one line per combination, in number order>
 //   konec <count> kontrola <checksum>
 //
-// The checksum (search_identity's text_checksum) covers every byte before
-// the closing line: a part whose figures were edited, even to other valid
-// numbers, fails it and is refused, so a merge is the whole search's or none.
+// The checksum (search_identity's text_checksum) covers every line before
+// the closing line, each ended by a line feed as written (a part whose line
+// ends became CR LF still passes): a part whose figures were edited, even to
+// other valid numbers, fails it and is refused, so a merge is the whole
+// search's or none.
 
 std::string part_text(const search_identity& identity, int slice, int slices, number_slice range,
                       const std::vector<combination_result>& results);

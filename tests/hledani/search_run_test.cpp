@@ -273,7 +273,10 @@ TEST(SearchRun, MergeRefusesAlteredAndUncheckedPartsAndQuotesShort) {
     EXPECT_EQ(merged.status, 1);
     EXPECT_EQ(merged.err, "soubor " + part1 + " patri k jinemu hledani (" + huge.substr(0, 100) +
                               "...): smazte jej a spustte cast 1/2 znovu\n");
-    folder.write(part1, kept);
+    // Line ends converted to CR LF on the way leave the figures as they were.
+    std::string crlf;
+    for (const char c : kept) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    folder.write(part1, crlf);
     EXPECT_EQ(with({"--sloucit", "2"}).status, 0);
 }
 
