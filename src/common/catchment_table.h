@@ -22,6 +22,11 @@ struct catchment_table {
     std::vector<double> cells;
     column_names names;      // empty unless the file names its columns
     std::vector<int> lines;  // the file's line of each row (from 1); empty for a table not read from a file
+    // IDs the file writes with leading zeros ("01010000"): file names and
+    // reports write the number, without them. How many, and the first few as
+    // the file writes them.
+    int zero_led_ids = 0;
+    std::vector<std::string> zero_led_listed;
 
     catchment_table() = default;
     catchment_table(int row_count, int row_width)

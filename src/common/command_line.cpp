@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
 #include "vocabulary/codes.h"
@@ -28,20 +29,20 @@ bool given_option::is(const char* name) const { return std::strcmp(definition->n
 
 const method_row& method_of_option(const std::string& value) {
     const method_row* method = find_method_by_tag(value.c_str());
-    if (method == nullptr) stop_without_pause(stop_message::unknown_method, value.c_str());
+    if (method == nullptr) stop_without_pause(stop_message::unknown_method, quoted_value(value).c_str());
     return *method;
 }
 
 const deviation_kind_row& deviation_kind_of_option(const std::string& value, const char* program) {
     const deviation_kind_row* kind = find_deviation_kind_by_option(value.c_str());
-    if (kind == nullptr) stop_without_pause(stop_message::deviation_kind_unknown, value.c_str(), program);
+    if (kind == nullptr) stop_without_pause(stop_message::deviation_kind_unknown, quoted_value(value).c_str(), program);
     return *kind;
 }
 
 int resample_count_of_option(const std::string& value, const char* program) {
     int count = 0;
     if (!parse_int(value, count) || count < 1)
-        stop_without_pause(stop_message::resample_count_invalid, value.c_str(), program);
+        stop_without_pause(stop_message::resample_count_invalid, quoted_value(value).c_str(), program);
     return count;
 }
 
@@ -81,7 +82,7 @@ column_list coordinate_columns_of_option(const std::string& value, const char* p
         return !item.name.empty() || (!item.range && item.first >= 1);
     };
     if (!parse_column_list(value, columns) || columns.size() != 2 || !single(columns[0]) || !single(columns[1]))
-        stop_without_pause(stop_message::coordinate_columns_invalid, value.c_str(), program);
+        stop_without_pause(stop_message::coordinate_columns_invalid, quoted_value(value).c_str(), program);
     return columns;
 }
 
@@ -94,7 +95,7 @@ std::vector<given_option> parse_command_line(const std::vector<std::string>& arg
     std::vector<given_option> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (!argument.starts_with("-")) stop_without_pause(extra_argument, argument.c_str(), program);
+        if (!argument.starts_with("-")) stop_without_pause(extra_argument, quoted_value(argument).c_str(), program);
 
         std::string name = argument;
         std::optional<std::string> attached;
@@ -103,7 +104,7 @@ std::vector<given_option> parse_command_line(const std::vector<std::string>& arg
             attached = argument.substr(equals + 1);
         }
         const option_definition* definition = find_definition(definitions, name);
-        if (definition == nullptr) stop_without_pause(unknown_option, name.c_str(), program);
+        if (definition == nullptr) stop_without_pause(unknown_option, quoted_value(name).c_str(), program);
         given_option option{definition, {}};
         if (!definition->takes_value) {
             if (attached) stop_without_pause(unexpected_value, name.c_str(), program);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/input_file.h"
+#include "common/printf_text.h"
 #include "common/run_stop.h"
 #include "vocabulary/stop_messages.h"
 
@@ -16,6 +18,16 @@ std::string descriptor_set_label(const column_names& names, const combination& c
 }
 
 namespace {
+
+// The names of a header for a message: each quoted short, the first 20, then
+// how many there are in all.
+std::string names_list(const column_names& names) {
+    constexpr std::size_t listed = 20;
+    std::string list;
+    for (std::size_t i = 0; i < names.size() && i < listed; ++i) list += (i == 0 ? "" : ", ") + quoted_value(names[i]);
+    if (names.size() > listed) list += printf_text(", ... (celkem %zu)", names.size());
+    return list;
+}
 
 bool is_named(const column_names& names, int column) {
     return column >= 1 && static_cast<std::size_t>(column) <= names.size();
@@ -47,9 +59,11 @@ std::vector<int> columns_of_list(const column_list& list, const column_names& na
         }
         const auto named = std::find(names.begin(), names.end(), item.name);
         if (names.empty())
-            stop_without_pause(stop_message::column_name_without_header, option, item.name.c_str(), table_file);
+            stop_without_pause(stop_message::column_name_without_header, option, quoted_value(item.name).c_str(),
+                               table_file);
         if (named == names.end())
-            stop_without_pause(stop_message::column_name_unknown, option, item.name.c_str(), table_file);
+            stop_without_pause(stop_message::column_name_unknown, option, quoted_value(item.name).c_str(), table_file,
+                               printf_text(stop_message::column_names_listed, names_list(names).c_str()).c_str());
         columns.push_back(static_cast<int>(named - names.begin()) + 1);
     }
     return columns;

@@ -89,6 +89,10 @@ void add_codes(const table_codes& codes, data_warnings& warnings) {
     if (codes.count > 0) warnings.codes.push_back(codes);
 }
 
+void add_zero_led(const catchment_table& table, const char* file_name, data_warnings& warnings) {
+    if (table.zero_led_ids > 0) warnings.zero_led.push_back({file_name, table.zero_led_ids, table.zero_led_listed});
+}
+
 }  // namespace
 
 table_codes missing_data_codes(const catchment_table& table, const char* file_name) {
@@ -101,7 +105,8 @@ table_codes missing_data_codes(const catchment_table& table, const char* file_na
             ++codes.count;
             if (codes.listed.size() < listed_cases)
                 codes.listed.push_back({table.lines.empty() ? 0 : table.lines[static_cast<std::size_t>(r)],
-                                        static_cast<int>(c), row[c]});
+                                        static_cast<int>(c), row[c], table.id(r),
+                                        c <= table.names.size() ? table.names[c - 1] : std::string()});
         }
     }
     return codes;
@@ -118,5 +123,8 @@ data_warnings find_data_warnings(const catchment_table* parameters, const catchm
     if (ungauged != nullptr)
         add_codes(missing_data_codes(*ungauged, folder_paths::ungauged_descriptor_table.name), warnings);
     if (descriptors != nullptr) find_constant_columns(*descriptors, warnings);
+    if (parameters != nullptr) add_zero_led(*parameters, folder_paths::parameter_table.name, warnings);
+    if (descriptors != nullptr) add_zero_led(*descriptors, folder_paths::descriptor_table.name, warnings);
+    if (ungauged != nullptr) add_zero_led(*ungauged, folder_paths::ungauged_descriptor_table.name, warnings);
     return warnings;
 }

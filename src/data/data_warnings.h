@@ -19,6 +19,8 @@ struct coded_value {
     int line = 0;    // in the file, from 1
     int column = 0;  // value column, from 1 (the first after the ID)
     double value = 0.0;
+    double id = 0.0;   // the catchment's
+    std::string name;  // the column's, where the header names it
 };
 struct table_codes {
     const char* file_name = nullptr;
@@ -36,6 +38,14 @@ struct constant_column {
     double value = 0.0;
 };
 
+// IDs a table writes with leading zeros, which file names and reports drop
+// ("01010000" becomes "1010000").
+struct zero_led_ids {
+    const char* file_name = nullptr;
+    int count = 0;
+    std::vector<std::string> listed;  // the first few, as the file writes them
+};
+
 struct data_warnings {
     // Catchments whose raw descriptors are all equal (by ==; NaN never is) to
     // those of a catchment under another ID: they are donors of each other at
@@ -46,11 +56,13 @@ struct data_warnings {
     bool more_identical_groups = false;
     std::vector<table_codes> codes;  // the tables with codes, in the order read
     std::vector<constant_column> constant_columns;  // every one (at least two catchments)
+    std::vector<zero_led_ids> zero_led;  // the tables with such IDs, in the order read
 };
 
 // The warnings of the tables a tool read, each table given or null: the
 // gauged descriptor table for identical rows and constant columns, every
 // table for codes (the efficiency table's codes come as the donor rules found
-// them), in the order parameters, descriptors, efficiency, ungauged.
+// them), in the order parameters, descriptors, efficiency, ungauged; IDs
+// with leading zeros of the parameter, descriptor and ungauged tables.
 data_warnings find_data_warnings(const catchment_table* parameters, const catchment_table* descriptors,
                                  const table_codes* efficiency, const catchment_table* ungauged);

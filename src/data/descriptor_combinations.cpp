@@ -56,6 +56,12 @@ combination_lines parse_combination_lines(std::string_view text) {
     return lines;
 }
 
+const char* separator_note(std::string_view token) {
+    if (token.find(';') != std::string_view::npos) return stop_message::table_field_count_semicolons;
+    if (token.find(',') != std::string_view::npos) return stop_message::table_field_count_commas;
+    return "";
+}
+
 std::vector<combination> parse_combination_list(std::string_view text, int combination_size, int descriptor_count) {
     combination_lines lines = parse_combination_lines(text);
     std::vector<combination> combination_list;
@@ -69,7 +75,8 @@ std::vector<combination> parse_combination_list(std::string_view text, int combi
         combination_list.push_back(std::move(listed.columns));
     }
     if (lines.bad_line != 0)
-        stop_run(stop_message::combination_not_whole, lines.bad_line, quoted_value(lines.bad_token).c_str());
+        stop_run(stop_message::combination_not_whole, lines.bad_line, quoted_value(lines.bad_token).c_str(),
+                 separator_note(lines.bad_token));
     return combination_list;
 }
 

@@ -45,6 +45,10 @@ struct combination_lines {
 };
 combination_lines parse_combination_lines(std::string_view text);
 
+// What a stop about a token of the list adds where the numbers are
+// separated by commas or semicolons ("1,2,3,6"): how they are separated.
+const char* separator_note(std::string_view token);
+
 // The combination list of a run: n columns from 1 to descriptor_count on each
 // line; a line is checked for its tokens, then its count, then its columns,
 // and the first fault stops the run.

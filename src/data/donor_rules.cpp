@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "common/input_file.h"
+#include "common/number_format.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
 #include "data/catchment_table_file.h"
@@ -32,8 +33,39 @@ double threshold_at(std::string_view text, const std::vector<std::string_view>& 
     double value = 0.0;
     if (!parse_real(token, value) || std::isnan(value))
         stop_run(stop_message::donor_rule_threshold_invalid, line_of(text, token), position, setting_names[position - 1],
-                 quoted_value(token).c_str());
+                 quoted_value(token).c_str(),
+                 token.find(',') != std::string_view::npos ? stop_message::decimal_comma_note : "");
     return value;
+}
+
+// Every gauged catchment the table lacks, in one stop: the first, how many,
+// and the first ten.
+void stop_for_missing_ids(const catchment_table& parameter_table, const std::unordered_map<double, int>& row_of_id) {
+    constexpr int listed = 10;
+    std::vector<double> missing;
+    for (int r = 0; r < parameter_table.rows; ++r)
+        if (!row_of_id.contains(parameter_table.id(r))) missing.push_back(parameter_table.id(r));
+    if (missing.empty()) return;
+    if (missing.size() == 1) stop_run(stop_message::efficiency_id_missing, missing.front());
+    std::string ids;
+    for (std::size_t i = 0; i < missing.size() && i < listed; ++i) {
+        if (i > 0) ids += ' ';
+        ids += fixed_text(missing[i], 0);
+    }
+    if (missing.size() > listed) ids += " ...";
+    stop_run(stop_message::efficiency_ids_missing, missing.front(), static_cast<int>(missing.size()), ids.c_str());
+}
+
+// The first efficiency above 1 from the top: a table in percent, most likely.
+void stop_for_efficiency_above_one(const catchment_table& table, const std::vector<row_origin>& origins) {
+    for (int r = 0; r < table.rows; ++r) {
+        const double value = table.row(r)[1];
+        if (!(value > 1.0)) continue;
+        const row_origin& origin = origins[static_cast<std::size_t>(r)];
+        std::string text;
+        append_shortest(text, value);
+        stop_run(stop_message::efficiency_above_one, origin.line, origin.id_text.c_str(), text.c_str());
+    }
 }
 
 }  // namespace
@@ -69,8 +101,8 @@ std::vector<double> efficiency_of_rows(std::string_view text, const catchment_ta
                      origins[static_cast<std::size_t>(earlier->second)].line);
         }
     }
-    for (int r = 0; r < parameter_table.rows; ++r)
-        if (!row_of_id.contains(parameter_table.id(r))) stop_run(stop_message::efficiency_id_missing, parameter_table.id(r));
+    stop_for_missing_ids(parameter_table, row_of_id);
+    stop_for_efficiency_above_one(table, origins);
 
     if (codes != nullptr) *codes = missing_data_codes(table, file_name);
     std::vector<double> efficiency(static_cast<std::size_t>(rows.rows));
@@ -102,6 +134,11 @@ donor_rules read_donor_rules(const catchment_table& parameter_table, const catch
     donor_rule_settings settings;
     const bool given = read_optional_run_input(folder_paths::donor_rule_settings, text, working_folder);
     if (given) settings = parse_donor_rule_settings(text);
+    if (given && !settings.needs_efficiency()) {
+        donor_rules rules = make_donor_rules(&settings, {});
+        rules.efficiency_unread = true;
+        return rules;
+    }
 
     const input_path& table = folder_paths::calibration_efficiency_table;
     if (!read_optional_run_input(table, text, working_folder)) {

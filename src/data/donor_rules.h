@@ -21,6 +21,12 @@ struct donor_rule_settings {
     double min_donor_efficiency = -std::numeric_limits<double>::infinity();   // min_ucinnost_darce
     double min_target_efficiency = -std::numeric_limits<double>::infinity();  // min_ucinnost_cile
     int max_donors = 0;  // max_darcu: a target keeps at most this many donors; 0: every one
+
+    // A threshold is set: without one, no rule looks at the efficiencies.
+    bool needs_efficiency() const {
+        const double none = -std::numeric_limits<double>::infinity();
+        return min_donor_efficiency != none || min_target_efficiency != none;
+    }
 };
 
 // Stops at the first value that is missing or not valid, naming its line and
@@ -41,6 +47,9 @@ struct donor_rules {
     std::vector<char> eligible;
     std::vector<char> scored;
     table_codes efficiency_codes;  // the efficiency table's values that look like missing-data codes
+    // In use with both thresholds -inf: the efficiency table is neither
+    // needed nor read, and only max_darcu applies.
+    bool efficiency_unread = false;
 
     bool is_eligible(int row) const { return eligible.empty() || eligible[static_cast<std::size_t>(row)] != 0; }
     bool is_scored(int row) const { return scored.empty() || scored[static_cast<std::size_t>(row)] != 0; }
@@ -64,7 +73,10 @@ donor_rules make_donor_rules(const donor_rule_settings* settings, std::vector<do
 bool donor_rules_given(const std::string& working_folder = ".");
 
 // Both inputs, each optional, read from the working folder and checked: the
-// settings file without the efficiency table stops; the table alone is read,
-// checked and kept, and applies no rule.
+// settings file without the efficiency table stops, unless both its
+// thresholds are -inf, when the table is not read at all; the table alone is
+// read, checked and kept, and applies no rule. The table's faults stop too:
+// an ID twice, a gauged catchment missing (all of them in one stop), an
+// efficiency above 1.
 donor_rules read_donor_rules(const catchment_table& parameter_table, const catchment_table& rows,
                              const std::string& working_folder = ".");

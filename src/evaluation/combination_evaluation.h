@@ -49,6 +49,10 @@ struct scheme_result {
 struct run_comparison {
     int resamples = 0;
     int best_combination = 0;            // its number
+    // How the console and the page name it: empty for "c. <number>"; a
+    // forward selection's last set by its descriptors, since its number among
+    // the sets of its size tells nothing.
+    std::string best_label;
     std::vector<scheme_result> schemes;  // the best combination, the regional median, [spatial proximity, with k donors]
     int proximity_donors = 0;            // k of spatial proximity with k donors; 0 without coordinates
     // The same schemes under the other deviation measure than the ranking's.

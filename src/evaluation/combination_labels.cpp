@@ -1,5 +1,6 @@
 #include "evaluation/combination_labels.h"
 
+#include "common/input_file.h"
 #include "data/descriptor_combinations.h"
 #include "evaluation/evaluation_error.h"
 
@@ -16,7 +17,7 @@ std::vector<std::vector<int>> parse_combination_labels(std::string_view text, co
     }
     if (lines.bad_line != 0)
         stop_without_pause(evaluation_message::combination_not_whole, path.c_str(), lines.bad_line,
-                           std::string(lines.bad_token).c_str());
+                           quoted_value(lines.bad_token).c_str(), separator_note(lines.bad_token));
     if (combinations.empty()) stop_without_pause(evaluation_message::no_combination, path.c_str());
     return combinations;
 }

@@ -177,8 +177,9 @@ void compare_best_targets(const comparison_inputs& inputs, std::vector<combinati
     for (std::size_t rank = 0; rank < compared; ++rank) {
         combination_result& result = evaluation.combinations[order[rank]];
         if (!std::isnan(result.score)) result.interval = bootstrap_interval(scores[rank]);
-        // Paired only over the same targets in the same order.
-        if (rank > 0 && best[rank].ids == best[0].ids) result.share_first_lower = share_lower(scores[0], scores[rank]);
+        // Paired only over the same targets in the same order, and only between scores.
+        if (rank > 0 && best[rank].ids == best[0].ids && !std::isnan(result.score) && !std::isnan(first.score))
+            result.share_first_lower = share_lower(scores[0], scores[rank]);
         if (best[rank].ids == best[0].ids)
             for (const std::vector<double>& baseline : baseline_scores)
                 result.shares_below_baselines.push_back(share_lower(scores[rank], baseline));

@@ -63,6 +63,7 @@ gauged_tables gauged_tables_of(const evaluation_options& options) {
     if (options.coordinates) {
         tables.descriptors = read_gauged_table(folder, folder_paths::descriptor_table);
         take_coordinates(*tables.descriptors, *options.coordinates, *tables.gauged);
+        warning_write(tables.gauged->coordinate_warning);
     } else {
         tables.descriptors = gauged_table_if_readable(folder, folder_paths::descriptor_table);
     }
@@ -86,11 +87,14 @@ void take_names(const gauged_tables& tables, run_evaluation& evaluation) {
 }
 
 // The spreads of the parameters, where the table is at hand; its warnings go
-// to the error stream once the tables are read.
-std::vector<parameter_spread> spreads_with_warnings(const std::optional<gauged_catchments>& gauged) {
+// to the error stream once the tables are read. They point to --odchylka
+// rozpeti, so they are not written where it is in force.
+std::vector<parameter_spread> spreads_with_warnings(const std::optional<gauged_catchments>& gauged,
+                                                    deviation_kind deviations) {
     std::vector<parameter_spread> spreads;
     if (gauged) spreads = parameter_spreads(gauged->parameters, gauged->eligible);
-    warning_write(parameter_warning_lines(spreads, gauged ? gauged->parameters.names : column_names{}));
+    if (deviations == deviation_kind::percent)
+        warning_write(parameter_warning_lines(spreads, gauged ? gauged->parameters.names : column_names{}));
     return spreads;
 }
 
@@ -134,7 +138,7 @@ int evaluate(const evaluation_options& options, int workers) {
         gauged->eligible = scored.rules.eligible;
         gauged->scored = scored.rules.scored;
     }
-    const std::vector<parameter_spread> spreads = spreads_with_warnings(gauged);
+    const std::vector<parameter_spread> spreads = spreads_with_warnings(gauged, options.deviations);
     std::optional<parameter_lookup> calibrated;
     if (gauged && (options.comparison || options.deviations == deviation_kind::spread))
         calibrated = make_parameter_lookup(gauged->parameters);

@@ -24,7 +24,8 @@ inline constexpr char method_without_results[] =
     "soubor %s: metoda %d neni 1 (MD) ani 2 (CE); zvolte ji volbou --metoda MD nebo --metoda CE\n";
 
 // Combination list.
-inline constexpr char combination_not_whole[] = "soubor %s, radek %d: '%s' neni cele cislo\n";
+// The last %s as in vyber_donoru's message (separator_note).
+inline constexpr char combination_not_whole[] = "soubor %s, radek %d: '%s' neni cele cislo%s\n";
 inline constexpr char combination_size[] = "soubor %s, radek %d: nalezeno %d cisel, ocekavano %d jako na radku %d\n";
 inline constexpr char no_combination[] = "soubor %s neobsahuje zadnou kombinaci\n";
 

@@ -1,7 +1,12 @@
 #include "evaluation/gauged_catchments.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "common/input_file.h"
 #include "common/number_format.h"
+#include "common/printf_text.h"
 #include "data/catchment_table_file.h"
 #include "data/column_names.h"
 #include "evaluation/evaluation_error.h"
@@ -16,6 +21,48 @@ catchment_table read_gauged_table(const std::string& working_folder, const input
     if (file.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, input.path);
     return parse_catchment_table(file.text, input.name);
 }
+
+namespace {
+
+std::string name_note(const catchment_table& descriptors, int column) {
+    if (descriptors.names.empty()) return "";
+    return " (" + quoted_value(descriptors.names[static_cast<std::size_t>(column) - 1]) + ")";
+}
+
+void check_coordinate(const catchment_table& descriptors, int line, int column, const char* kind, double value,
+                      int bound) {
+    if (!(value < -bound || value > bound)) return;
+    std::string text;
+    append_shortest(text, value);
+    stop_without_pause(stop_message::coordinate_out_of_range, folder_paths::descriptor_table.path, line, column,
+                       name_note(descriptors, column).c_str(), kind, text.c_str(), bound, bound);
+}
+
+double spread(const std::vector<double>& values) {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    for (const double value : values) {
+        if (!std::isfinite(value)) continue;
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    return high >= low ? high - low : 0.0;
+}
+
+bool latitudes_look_like_longitudes(const std::vector<double>& latitude, const std::vector<double>& longitude) {
+    std::size_t finite = 0;
+    std::size_t beyond = 0;
+    for (const double value : latitude) {
+        if (!std::isfinite(value)) continue;
+        ++finite;
+        if (std::abs(value) > 60.0) ++beyond;
+    }
+    for (const double value : longitude)
+        if (std::abs(value) > 90.0) return false;
+    return 2 * beyond > finite && spread(latitude) > spread(longitude);
+}
+
+}  // namespace
 
 void take_coordinates(const catchment_table& descriptors, const column_list& given, gauged_catchments& gauged) {
     const char* const descriptor_path = folder_paths::descriptor_table.path;
@@ -33,9 +80,20 @@ void take_coordinates(const catchment_table& descriptors, const column_list& giv
             stop_without_pause(evaluation_message::catchment_missing, descriptor_path,
                                fixed_text(gauged.parameters.id(r), 0).c_str(), folder_paths::parameter_table.path);
         const const_catchment_row row = descriptors.row(found->second);
-        gauged.latitude.push_back(row[static_cast<std::size_t>(columns.latitude)]);
-        gauged.longitude.push_back(row[static_cast<std::size_t>(columns.longitude)]);
+        const double latitude = row[static_cast<std::size_t>(columns.latitude)];
+        const double longitude = row[static_cast<std::size_t>(columns.longitude)];
+        const int line = descriptors.lines.empty() ? 0 : descriptors.lines[static_cast<std::size_t>(found->second)];
+        check_coordinate(descriptors, line, columns.latitude, "sirka", latitude, 90);
+        check_coordinate(descriptors, line, columns.longitude, "delka", longitude, 180);
+        gauged.latitude.push_back(latitude);
+        gauged.longitude.push_back(longitude);
     }
+    if (latitudes_look_like_longitudes(gauged.latitude, gauged.longitude))
+        gauged.coordinate_warning = printf_text(
+            "varovani: soubor %s: sloupec %d%s volby --souradnice ma hodnoty jako zemepisna delka (vetsinou za -60 az "
+            "60 stupnu, s vetsim rozpetim nez sloupec %d%s): volba bere sloupce v poradi SIRKA,DELKA\n",
+            descriptor_path, columns.latitude, name_note(descriptors, columns.latitude).c_str(), columns.longitude,
+            name_note(descriptors, columns.longitude).c_str());
 }
 
 std::optional<catchment_table> gauged_table_if_readable(const std::string& working_folder, const input_path& input) {

@@ -20,6 +20,9 @@ struct gauged_catchments {
     std::vector<char> scored;        // counts in a score as a target; empty: every row
     std::vector<double> latitude;    // with --souradnice, in degrees
     std::vector<double> longitude;
+    // With --souradnice: the warning line when the latitudes look like
+    // longitudes (below, take_coordinates), else empty.
+    std::string coordinate_warning;
 
     bool is_scored(int row) const { return scored.empty() || scored[static_cast<std::size_t>(row)] != 0; }
 };
@@ -30,8 +33,13 @@ struct gauged_catchments {
 catchment_table read_gauged_table(const std::string& working_folder, const input_path& input);
 
 // Each catchment's coordinates from the raw descriptor table, the columns of
-// --souradnice by number or by name; stops for a column that is not there and
-// for a catchment of the parameter table that the descriptor table lacks.
+// --souradnice by number or by name; stops for a column that is not there,
+// for a catchment of the parameter table that the descriptor table lacks, and
+// for a latitude beyond ±90° or a longitude beyond ±180° (the first from the
+// top of the parameter table; a NaN passes). Latitudes that look like
+// longitudes (more than half of them beyond ±60°, spread wider, max - min,
+// than the longitudes, and every longitude within ±90°) get a warning line:
+// the order is SIRKA,DELKA, and swapped columns would otherwise run.
 void take_coordinates(const catchment_table& descriptors, const column_list& columns, gauged_catchments& gauged);
 
 // A gauged table where it is at hand: nothing when it is missing, unreadable

@@ -147,12 +147,14 @@ std::vector<chart_reference> baseline_references(const run_evaluation& evaluatio
 std::string comparison_section(const run_evaluation& evaluation) {
     if (!evaluation.comparison) return "";
     const run_comparison& comparison = *evaluation.comparison;
+    const std::string best = comparison.best_label.empty() ? "c. " + std::to_string(comparison.best_combination)
+                                                           : "sada " + xml_escaped(comparison.best_label);
     std::string html = printf_text(
-        "<h2>Srovnani se zakladnimi schematy</h2>\n<p>Nejlepsi kombinace (c. %d) a zakladni schemata na tychz "
+        "<h2>Srovnani se zakladnimi schematy</h2>\n<p>Nejlepsi kombinace (%s) a zakladni schemata na tychz "
         "cilovych povodich: regionalni median dava povodi median kalibrovanych parametru vsech ostatnich povodi "
         "(zadna informace o povodi), prostorova blizkost parametry nejblizsiho povodi po zemskem povrchu. Interval "
         "skore je 5. az 95. percentil z %d prevzorkovani cilu.</p>\n",
-        comparison.best_combination, comparison.resamples);
+        best.c_str(), comparison.resamples);
     html += "<div class=\"wide\"><table>\n<thead>\n<tr><th>schema</th><th>povodi</th><th>bez daru</th><th>skore " + unit_of(evaluation) +
             "</th><th>podil s darci</th><th>skore P5</th><th>skore P95</th>";
     const std::size_t parameters = comparison.schemes.front().summary.parameters.size();

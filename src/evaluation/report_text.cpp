@@ -136,7 +136,8 @@ std::string best_combinations_table(const run_evaluation& evaluation, const std:
 }
 
 std::string scheme_label(const scheme_result& scheme, const run_comparison& comparison) {
-    if (scheme.name == std::to_string(comparison.best_combination)) return "c. " + scheme.name;
+    if (scheme.name == std::to_string(comparison.best_combination))
+        return comparison.best_label.empty() ? "c. " + scheme.name : "sada " + comparison.best_label;
     std::string label = scheme.name;
     std::replace(label.begin(), label.end(), '_', ' ');
     return label;
@@ -144,10 +145,11 @@ std::string scheme_label(const scheme_result& scheme, const run_comparison& comp
 
 std::string comparison_table(const run_evaluation& evaluation) {
     const run_comparison& comparison = *evaluation.comparison;
+    const std::string best = comparison.best_label.empty() ? "kombinace c. " + std::to_string(comparison.best_combination)
+                                                           : "sady " + comparison.best_label;
     std::string text = printf_text(
-        "srovnani se zakladnimi schematy na cilech kombinace c. %d (interval skore: 5. az 95. percentil z %d "
-        "prevzorkovani cilu):\n",
-        comparison.best_combination, comparison.resamples);
+        "srovnani se zakladnimi schematy na cilech %s (interval skore: 5. az 95. percentil z %d prevzorkovani cilu):\n",
+        best.c_str(), comparison.resamples);
     aligned_table table{{false, true, true, true, true, true, true}, {}};
     table.rows.push_back({"schema", "povodi", "bez daru", "skore", "podil s darci", "skore p05", "skore p95"});
     for (const scheme_result& scheme : comparison.schemes)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "common/input_file.h"
 #include "common/number_parse.h"
 #include "evaluation/evaluation_error.h"
 
@@ -21,7 +22,7 @@ const char* token_end(const char* p, const char* end) {
     return p;
 }
 
-std::string token_at(const char* p, const char* end) { return std::string(p, token_end(p, end)); }
+std::string token_at(const char* p, const char* end) { return quoted_value(std::string_view(p, static_cast<std::size_t>(token_end(p, end) - p))); }
 
 constexpr double powers_of_ten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};

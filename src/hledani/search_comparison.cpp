@@ -96,7 +96,8 @@ void compare_forward_steps(const forward_bootstrap& bootstrap, std::size_t steps
     for (std::size_t k = 0; k < steps; ++k) {
         combination_result& result = evaluation.combinations[k];
         if (!std::isnan(result.score)) result.interval = bootstrap_interval(bootstrap.scores[k]);
-        if (k != last) result.share_first_lower = share_lower(best_scores, bootstrap.scores[k]);
+        if (k != last && !std::isnan(result.score) && !std::isnan(evaluation.combinations[last].score))
+            result.share_first_lower = share_lower(best_scores, bootstrap.scores[k]);
     }
 
     const combination_result& best = evaluation.combinations[last];

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "common/console.h"
+#include "common/input_file.h"
 #include "common/number_format.h"
 #include "common/printf_text.h"
 #include "common/program_version.h"
@@ -125,6 +126,7 @@ void take_working_folder(search_setup& setup) {
     setup.descriptor_names = tables.descriptor_table.names;
     setup.normalised_table = normalise_descriptors(tables.descriptor_table, descriptors.normalisation);
     setup.gauged = search_gauged_catchments(tables, run.rules, setup.options.coordinates);
+    warning_write(setup.gauged.coordinate_warning);
     run.parameters = make_parameter_lookup(setup.gauged.parameters);
     setup.spreads = parameter_spreads(setup.gauged.parameters, setup.gauged.eligible);
     if (setup.options.deviations == deviation_kind::spread)
@@ -139,17 +141,30 @@ void print_written(const std::vector<std::string>& paths) {
 }
 
 // The warnings about parameters whose percent deviations mislead, on the
-// error stream, once a search has results to read.
+// error stream, once a search has results to read; not under --odchylka
+// rozpeti, to which they point.
 void warn_about_parameters(const search_setup& setup) {
+    if (setup.options.deviations != deviation_kind::percent) return;
     const std::string warnings = parameter_warning_lines(setup.spreads, setup.gauged.parameters.names);
     std::fwrite(warnings.data(), 1, warnings.size(), stderr);
 }
+
+// The targets a search scores, which its console counts: those the donor
+// rules leave out of scores get no pass.
+int scored_targets(const search_setup& setup) { return static_cast<int>(scored_target_ids(setup.context).size()); }
 
 run_evaluation evaluation_of(const search_setup& setup, std::vector<combination_result> combinations) {
     run_evaluation evaluation;
     evaluation.method_tag = setup.method->tag;
     evaluation.parameter_count = setup.context.run.parameters.parameter_count();
     evaluation.combinations = std::move(combinations);
+    // Without a target, vyber_donoru writes no deviation, and the evaluation
+    // of its files knows no parameter: the ranking then has no parameter
+    // columns in either tool.
+    if (setup.context.targets == 0) {
+        evaluation.parameter_count = 0;
+        for (combination_result& result : evaluation.combinations) result.parameters.clear();
+    }
     evaluation.descriptor_names = setup.descriptor_names;
     evaluation.parameter_names = setup.gauged.parameters.names;
     evaluation.deviations = setup.options.deviations;
@@ -227,7 +242,9 @@ void stop_on_unusable_part(part_state state, const std::string& path, const std:
                            int slices) {
     if (state == part_state::cut_short) stop_without_pause(search_message::part_truncated, path.c_str(), slice, slices);
     if (state == part_state::foreign)
-        stop_without_pause(search_message::part_foreign, path.c_str(), difference.c_str(), slice, slices);
+        stop_without_pause(search_message::part_foreign, path.c_str(), quoted_value(difference).c_str(), slice, slices);
+    if (state == part_state::altered) stop_without_pause(search_message::part_altered, path.c_str(), slice, slices);
+    if (state == part_state::unchecked) stop_without_pause(search_message::part_unchecked, path.c_str(), slice, slices);
 }
 
 // Missing parts stop the merge once all were looked at, naming every one.
@@ -377,7 +394,7 @@ void search_all(search_setup& setup, int workers) {
                               "kombinaci, %d cilovych povodi\n",
                               setup.method->tag, options.size, pool_size,
                               descriptor_set_label(setup.descriptor_names, setup.pool).c_str(),
-                              static_cast<unsigned long long>(count), setup.context.targets));
+                              static_cast<unsigned long long>(count), scored_targets(setup)));
     if (const int keep_best = keep_best_of(options, count); keep_best > 0) {
         console_write(options.keep_best > 0
                           ? printf_text("ponechava se nejlepsich %d kombinaci\n", keep_best)
@@ -426,7 +443,7 @@ void search_forward(search_setup& setup, int workers) {
                               "povodi\n",
                               setup.method->tag, pool_size, descriptor_set_label(setup.descriptor_names, setup.pool).c_str(),
                               setup.options.max_size > 0 ? printf_text(", nejvyse %d", setup.options.max_size).c_str() : "",
-                              setup.context.targets));
+                              scored_targets(setup)));
     std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
     const search_references references = references_of(setup, workers);
     forward_bootstrap bootstrap{&references, {}};
@@ -449,7 +466,10 @@ void search_forward(search_setup& setup, int workers) {
     std::vector<combination_result> combinations = chosen;
     combinations.insert(combinations.end(), last.ranked.begin(), last.ranked.end());
     run_evaluation evaluation = evaluation_of(setup, std::move(combinations));
-    if (setup.options.comparison) compare_forward_steps(bootstrap, chosen.size(), evaluation);
+    if (setup.options.comparison) {
+        compare_forward_steps(bootstrap, chosen.size(), evaluation);
+        evaluation.comparison->best_label = descriptor_set_label(setup.descriptor_names, chosen.back().columns);
+    }
     // The table shows the steps in order; the list for a detailed run takes
     // the best sets of the last step's size, under a name of its own beside
     // the lists of --vsechny.

@@ -25,6 +25,12 @@ void mix(std::uint64_t& hash, std::string_view bytes) {
 
 }  // namespace
 
+std::string text_checksum(std::string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    mix(hash, text);
+    return printf_text("%016llx", static_cast<unsigned long long>(hash));
+}
+
 search_identity identify_search(const run_settings& settings, const char* method_tag, normalisation_code normalisation,
                                 int size, const std::vector<int>& pool, int slices, int keep_best,
                                 deviation_kind deviations) {

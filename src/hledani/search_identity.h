@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/run_settings.h"
@@ -26,3 +27,7 @@ search_identity identify_search(const run_settings& settings, const char* method
 // with its length, and the donor rules' settings and efficiency table where
 // they are there, so that no change of any byte passes unseen in practice.
 std::string input_fingerprint();
+
+// 64-bit FNV-1a of a text, as 16 hexadecimal digits: the checksum a part of a
+// sliced search carries over everything before its closing line.
+std::string text_checksum(std::string_view text);

@@ -33,5 +33,11 @@ inline constexpr char slices_too_many[] = "volba --cast: %d casti je vice nez %l
 inline constexpr char parts_missing[] = "chybi casti %s z %d v %s (spustte je znovu: --cast I/%d, v Slurmu --array=%s)\n";
 inline constexpr char part_truncated[] = "soubor %s je neuplny (beh casti byl prerusen): spustte cast %d/%d znovu\n";
 inline constexpr char part_foreign[] = "soubor %s patri k jinemu hledani (%s): smazte jej a spustte cast %d/%d znovu\n";
+// A part whose checksum fails, and one closed without a checksum (by an
+// earlier build).
+inline constexpr char part_altered[] =
+    "soubor %s neodpovida svemu kontrolnimu souctu (cisla v nem byla zmenena): smazte jej a spustte cast %d/%d znovu\n";
+inline constexpr char part_unchecked[] =
+    "soubor %s nema kontrolni soucet (zapsal jej starsi program): spustte cast %d/%d znovu\n";
 
 }  // namespace search_message

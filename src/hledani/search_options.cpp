@@ -1,6 +1,7 @@
 #include "hledani/search_options.h"
 
 #include "common/command_line.h"
+#include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
 #include "hledani/search_messages.h"
@@ -59,7 +60,7 @@ constexpr const char* program = "hledani_deskriptoru";
 int positive(const given_option& option) {
     int value = 0;
     if (!parse_int(option.value, value) || value < 1)
-        stop_without_pause(search_message::not_a_size, option.definition->name, option.value.c_str());
+        stop_without_pause(search_message::not_a_size, option.definition->name, quoted_value(option.value).c_str());
     return value;
 }
 
@@ -69,7 +70,7 @@ void parse_slice(const std::string& text, search_options& options) {
     int slices = 0;
     if (slash == std::string::npos || !parse_int(std::string_view(text).substr(0, slash), slice) ||
         !parse_int(std::string_view(text).substr(slash + 1), slices) || slice < 1 || slice > slices)
-        stop_without_pause(search_message::bad_slice, text.c_str());
+        stop_without_pause(search_message::bad_slice, quoted_value(text).c_str());
     options.slice = slice;
     options.slices = slices;
 }
@@ -103,7 +104,7 @@ void check_combination(const search_options& options, const given_flags& given) 
 double certainty_of(const std::string& value) {
     double certainty = 0.0;
     if (!parse_real(value, certainty) || !(certainty > 0.0 && certainty <= 1.0))
-        stop_without_pause(search_message::bad_certainty, value.c_str());
+        stop_without_pause(search_message::bad_certainty, quoted_value(value).c_str());
     return certainty;
 }
 
@@ -134,14 +135,14 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
             forward = true;
         } else if (option.is("--detail")) {
             if (!parse_column_list(option.value, options.detail))
-                stop_without_pause(search_message::bad_pool, "--detail", option.value.c_str());
+                stop_without_pause(search_message::bad_pool, "--detail", quoted_value(option.value).c_str());
             detail = true;
         } else if (option.is("--max")) {
             options.max_size = positive(option);
             given.max = true;
         } else if (option.is("--deskriptory")) {
             if (!parse_column_list(option.value, options.pool))
-                stop_without_pause(search_message::bad_pool, "--deskriptory", option.value.c_str());
+                stop_without_pause(search_message::bad_pool, "--deskriptory", quoted_value(option.value).c_str());
             given.pool = true;
         } else if (option.is("--cast")) {
             parse_slice(option.value, options);

@@ -46,6 +46,14 @@ bool next_field(std::string_view& rest, Number& value) {
     return result.ec == std::errc() && result.ptr == field.data() + field.size();
 }
 
+std::string closing_line(std::size_t count) { return "konec " + std::to_string(count); }
+
+// The text with its closing line: the count and the checksum of all before it.
+std::string closed(std::string text, std::size_t count) {
+    const std::string checksum = text_checksum(text);
+    return text + closing_line(count) + " kontrola " + checksum + '\n';
+}
+
 bool parse_result(std::string_view line, int parameter_count, combination_result& result) {
     long long number = 0;
     bool read = next_field(line, number) && next_field(line, result.targets) &&
@@ -69,8 +77,7 @@ std::string part_text(const search_identity& identity, int slice, int slices, nu
     for (const std::string& line : identity.lines) text += line + '\n';
     text += range_line(range) + '\n';
     for (const combination_result& result : results) text += result_line(result) + '\n';
-    text += "konec " + std::to_string(results.size()) + '\n';
-    return text;
+    return closed(std::move(text), results.size());
 }
 
 namespace {
@@ -109,6 +116,23 @@ part_lines read_head(const std::string& path, const search_identity& identity, i
     part.state = part_state::whole;
     part.first = head.size();
     return part;
+}
+
+// Whether the part's last line closes it for `count` lines, with the checksum
+// of every line before it: whole, unchecked (closed as an earlier build closed
+// parts), altered, or cut short.
+part_state closing_state(const part_lines& part, std::size_t count) {
+    const std::string_view last = part.lines.back();
+    const std::string closing = closing_line(count);
+    if (last == closing) return part_state::unchecked;
+    const std::string_view checked = " kontrola ";
+    if (!last.starts_with(closing) || last.substr(closing.size(), checked.size()) != checked) return part_state::cut_short;
+    // Over the lines as read, each with its line end: a part whose line ends
+    // became CR LF on its way between machines is still the part it was.
+    std::string before;
+    for (std::size_t i = 0; i + 1 < part.lines.size(); ++i) (before += part.lines[i]) += '\n';
+    return last.substr(closing.size() + checked.size()) == text_checksum(before) ? part_state::whole
+                                                                                  : part_state::altered;
 }
 
 void append_tally(std::string& line, const score_tally& tally) {
@@ -169,7 +193,10 @@ part_reading read_part(const std::string& path, const search_identity& identity,
     const std::vector<std::string_view>& lines = part.lines;
     const std::size_t first = part.first;
     const std::size_t count = range.size();
-    if (lines.size() != first + count + 1 || lines.back() != "konec " + std::to_string(count)) return reading;
+    if (lines.size() != first + count + 1) return reading;
+    reading.state = closing_state(part, count);
+    if (reading.state != part_state::whole) return reading;
+    reading.state = part_state::cut_short;
     std::vector<int> positions = numbering.positions_of(range.first);
     for (std::size_t i = 0; i < count; ++i) {
         combination_result result;
@@ -199,8 +226,7 @@ std::string best_part_text(const search_identity& identity, int slice, int slice
         append_tally(line, descriptor.with);
         text += line + '\n';
     }
-    text += "konec " + std::to_string(kept.size()) + '\n';
-    return text;
+    return closed(std::move(text), kept.size());
 }
 
 part_state read_best_part(const std::string& path, const search_identity& identity, int slice, int slices,
@@ -214,8 +240,8 @@ part_state read_best_part(const std::string& path, const search_identity& identi
     const std::size_t kept = std::min<std::uint64_t>(range.size(), best.capacity);
     const std::size_t descriptors = summary.descriptors.size();
     const std::size_t summary_first = part.first + kept;
-    if (lines.size() != summary_first + 1 + descriptors + 1 || lines.back() != "konec " + std::to_string(kept))
-        return part_state::cut_short;
+    if (lines.size() != summary_first + 1 + descriptors + 1) return part_state::cut_short;
+    if (const part_state closing = closing_state(part, kept); closing != part_state::whole) return closing;
     // The summary first: it says whether the part counted its whole slice.
     search_summary read = empty_summary(numbering.pool);
     std::string_view line = lines[summary_first];

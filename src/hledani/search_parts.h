@@ -18,12 +18,20 @@
 //   <the identity lines>
 //   kombinace <first>-<last>
 //   <one line per combination, in number order>
-//   konec <count>
+//   konec <count> kontrola <checksum>
+//
+// The checksum (search_identity's text_checksum) covers every line before
+// the closing line, each ended by a line feed as written (a part whose line
+// ends became CR LF still passes): a part whose figures were edited, even to
+// other valid numbers, fails it and is refused, so a merge is the whole
+// search's or none.
 
 std::string part_text(const search_identity& identity, int slice, int slices, number_slice range,
                       const std::vector<combination_result>& results);
 
-enum class part_state { whole, missing, cut_short, foreign };
+// unchecked: a part closed without a checksum (written by an earlier build);
+// altered: one whose checksum fails.
+enum class part_state { whole, missing, cut_short, foreign, unchecked, altered };
 
 struct part_reading {
     part_state state = part_state::missing;
@@ -44,7 +52,7 @@ part_reading read_part(const std::string& path, const search_identity& identity,
 //   <one line per combination kept, best first>
 //   vse <combinations> <finite> <best> <highest finite> <bin>:<count> ...
 //   deskriptor <column> <best without> <the same as vse>   (each of the pool)
-//   konec <count kept>
+//   konec <count kept> kontrola <checksum>
 //
 // So a part's size is bounded by M and the pool, whatever the slice's size.
 std::string best_part_text(const search_identity& identity, int slice, int slices, number_slice range,

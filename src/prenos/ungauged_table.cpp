@@ -31,7 +31,7 @@ catchment_table parse_ungauged_table(std::string_view text, const catchment_tabl
     if (const int column = names_disagreement(table.names, gauged_descriptors.names); column > 0) {
         const auto c = static_cast<std::size_t>(column) - 1;
         stop_without_pause(stop_message::transfer::names_differ, file_name, header_line(text), column,
-                           table.names[c].c_str(), gauged_descriptors.names[c].c_str());
+                           quoted_value(table.names[c]).c_str(), quoted_value(gauged_descriptors.names[c]).c_str());
     }
 
     std::unordered_map<double, int> first_line;

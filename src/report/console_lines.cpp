@@ -59,6 +59,11 @@ std::string error_log_line(const catchment_fault& fault) {
 std::string donor_rules_lines(const donor_rules& rules) {
     if (!rules.in_use) return "";
     const donor_rule_settings& settings = rules.settings;
+    if (rules.efficiency_unread)
+        return printf_text(
+            "pravidla darcu (settings_darci.txt): min_ucinnost_darce %g, min_ucinnost_cile %g, max_darcu %d\n"
+            "ucinnost kalibrace se nepouziva (obe meze jsou -inf): soubor ucinnost_kalibrace.txt se necte\n",
+            settings.min_donor_efficiency, settings.min_target_efficiency, settings.max_donors);
     return printf_text(
         "pravidla darcu (settings_darci.txt): min_ucinnost_darce %g, min_ucinnost_cile %g, max_darcu %d\n"
         "ucinnost kalibrace: %d z %d povodi pod min_ucinnost_darce (nikdy darci), %d pod min_ucinnost_cile "

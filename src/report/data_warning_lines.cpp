@@ -1,6 +1,8 @@
 #include "report/data_warning_lines.h"
 
+#include "common/input_file.h"
 #include "common/number_format.h"
+#include "common/number_parse.h"
 #include "common/printf_text.h"
 #include "vocabulary/paths.h"
 
@@ -27,9 +29,12 @@ std::string identical_rows_line(const data_warnings& warnings) {
 std::string codes_line(const table_codes& codes) {
     std::string line = warning_start(codes.file_name) +
                        printf_text("%d hodnot vypada jako kod chybejicich dat (-9999, -999, -99): ", codes.count);
-    for (std::size_t i = 0; i < codes.listed.size(); ++i)
-        line += printf_text("%sradek %d sloupec %d (%g)", i == 0 ? "" : ", ", codes.listed[i].line,
-                            codes.listed[i].column, codes.listed[i].value);
+    for (std::size_t i = 0; i < codes.listed.size(); ++i) {
+        const coded_value& coded = codes.listed[i];
+        const std::string name = coded.name.empty() ? "" : " " + quoted_value(coded.name);
+        line += printf_text("%sradek %d povodi %s sloupec %d%s (%g)", i == 0 ? "" : ", ", coded.line,
+                            fixed_text(coded.id, 0).c_str(), coded.column, name.c_str(), coded.value);
+    }
     return line + (static_cast<std::size_t>(codes.count) > codes.listed.size() ? ", ...\n" : "\n");
 }
 
@@ -48,10 +53,23 @@ std::string constant_column_lines(const data_warnings& warnings) {
     return lines;
 }
 
+std::string zero_led_line(const zero_led_ids& ids) {
+    std::string line = warning_start(ids.file_name) +
+                       printf_text("%d ID povodi zacina nulou, kterou nazvy souboru a vystupy vynechavaji: ", ids.count);
+    for (std::size_t i = 0; i < ids.listed.size(); ++i) {
+        double id = 0.0;
+        parse_real(ids.listed[i], id);
+        line += (i == 0 ? "" : ", ") + ids.listed[i] + " jako " + fixed_text(id, 0);
+    }
+    return line + (static_cast<std::size_t>(ids.count) > ids.listed.size() ? ", ...\n" : "\n");
+}
+
 }  // namespace
 
 std::string data_warning_lines(const data_warnings& warnings) {
     std::string lines = identical_rows_line(warnings);
     for (const table_codes& codes : warnings.codes) lines += codes_line(codes);
-    return lines + constant_column_lines(warnings);
+    lines += constant_column_lines(warnings);
+    for (const zero_led_ids& ids : warnings.zero_led) lines += zero_led_line(ids);
+    return lines;
 }

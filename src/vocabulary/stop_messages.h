@@ -33,7 +33,16 @@ inline constexpr char table_empty[] = "soubor %s neobsahuje zadna data\n";
 inline constexpr char table_field_count[] = "soubor %s, radek %d: ocekavano %d hodnot%s, nalezeno %d%s\n";
 inline constexpr char table_field_count_majority[] = " jako na vetsine radku";
 inline constexpr char table_field_count_commas[] = " (hodnoty se oddeluji tabulatory nebo mezerami, ne carkami)";
+inline constexpr char table_field_count_semicolons[] = " (hodnoty se oddeluji tabulatory nebo mezerami, ne stredniky)";
 inline constexpr char table_not_a_number[] = "soubor %s, radek %d: '%s' neni cislo\n";
+// The same line for a catchment table's field, the last %s empty or a note
+// that says what to do: decimal_comma_note (a decimal comma),
+// table_field_count_commas or table_field_count_semicolons (values separated
+// so), table_header_note (a first line of names whose first is not ID),
+// table_id_note (an ID that is no number).
+inline constexpr char table_field_not_a_number[] = "soubor %s, radek %d: '%s' neni cislo%s\n";
+inline constexpr char table_header_note[] = " (je-li radek zahlavim, jeho prvni sloupec se musi jmenovat ID)";
+inline constexpr char table_id_note[] = " (ID povodi musi byt cele cislo)";
 inline constexpr char table_id_not_whole[] = "soubor %s, radek %d: ID povodi '%s' neni cele cislo\n";
 // The header line, "ID" and one name per value column: the count of its
 // names, then the count of values behind the ID on the data lines; a name
@@ -43,6 +52,10 @@ inline constexpr char table_names_missing[] =
 inline constexpr char table_names_extra[] =
     "soubor %s, radek %d: zahlavi ma %d nazvu, radky dat maji jen %d hodnot za ID (nazev nesmi obsahovat mezeru)\n";
 inline constexpr char table_name_repeated[] = "soubor %s, radek %d: nazev '%s' je v zahlavi dvakrat (sloupce %d a %d)\n";
+// A value column named ID (in any case): the tables written from the table
+// would hold two columns ID.
+inline constexpr char table_name_id[] =
+    "soubor %s, radek %d: sloupec %d se v zahlavi jmenuje '%s'; nazev ID patri jen prvnimu sloupci (ID povodi)\n";
 
 // The donor rules: settings/settings_darci.txt (three values: min_ucinnost_darce,
 // min_ucinnost_cile, max_darcu) and input_data/ucinnost_kalibrace.txt, the
@@ -53,7 +66,7 @@ inline constexpr char donor_rule_settings_not_found[] = "soubor settings_darci.t
 inline constexpr char donor_rule_missing[] = "soubor settings_darci.txt: chybi hodnota c. %d (%s)\n";
 inline constexpr char donor_rule_threshold_invalid[] =
     "soubor settings_darci.txt, radek %d: hodnota c. %d (%s) '%s' neni platna mez ucinnosti "
-    "(realne cislo, -inf = bez meze)\n";
+    "(realne cislo, -inf = bez meze)%s\n";  // the last %s: empty or decimal_comma_note
 inline constexpr char donor_rule_cap_invalid[] =
     "soubor settings_darci.txt, radek %d: hodnota c. 3 (max_darcu) '%s' neni cele cislo od 0 (0 = bez omezeni)\n";
 inline constexpr char efficiency_table_not_found[] =
@@ -62,6 +75,15 @@ inline constexpr char efficiency_table_not_found[] =
 inline constexpr char efficiency_id_repeated[] = "soubor ucinnost_kalibrace.txt, radek %d: povodi %s je v souboru uz na radku %d\n";
 inline constexpr char efficiency_id_missing[] =
     "soubor ucinnost_kalibrace.txt: chybi povodi %.0f (je v souboru parametry_modelu.txt)\n";
+// More than one gauged catchment missing: the first as above, then how many
+// and the first ten of them, in the order of parametry_modelu.txt.
+inline constexpr char efficiency_ids_missing[] =
+    "soubor ucinnost_kalibrace.txt: chybi povodi %.0f (je v souboru parametry_modelu.txt); chybi celkem %d povodi: "
+    "%s\n";
+// An efficiency above 1, which neither NSE nor KGE reaches.
+inline constexpr char efficiency_above_one[] =
+    "soubor ucinnost_kalibrace.txt, radek %d: ucinnost povodi %s '%s' je vetsi nez 1; NSE i KGE jsou nejvyse 1 "
+    "(neni tabulka v procentech?)\n";
 
 // The ungauged catchments of a transfer.
 inline constexpr char ungauged_descriptors_not_found[] =
@@ -137,7 +159,8 @@ inline constexpr char descriptor_settings_value_not_whole[] =
 inline constexpr char combination_size_too_small[] = "velikost n-tice musi byt alespon 1: %d\n";
 inline constexpr char normalisation_unsupported[] = "nepodporovany zpusob normalizace: %d\n";
 inline constexpr char combinations_not_found[] = "file kombinace_deskriptoru.txt not found\n";
-inline constexpr char combination_not_whole[] = "soubor kombinace_deskriptoru.txt, radek %d: '%s' neni cele cislo\n";
+// The last %s: empty or the note of values separated by commas or semicolons.
+inline constexpr char combination_not_whole[] = "soubor kombinace_deskriptoru.txt, radek %d: '%s' neni cele cislo%s\n";
 inline constexpr char combination_count[] = "soubor kombinace_deskriptoru.txt, radek %d: ocekavano %d cisel, nalezeno %d\n";
 inline constexpr char combination_column[] =
     "soubor kombinace_deskriptoru.txt, radek %d: deskriptor %d neexistuje (1 az %d)\n";
@@ -156,9 +179,16 @@ inline constexpr char coordinate_columns_invalid[] =
     "volba --souradnice: '%s' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: %s --help)\n";
 inline constexpr char coordinate_column_missing[] =
     "volba --souradnice: deskriptor %d neexistuje v souboru %s (1 az %d)\n";
+// A coordinate beyond its range: the file, the line, the column (and its
+// name), "sirka" or "delka", the value, the bound (90 or 180).
+inline constexpr char coordinate_out_of_range[] =
+    "soubor %s, radek %d, sloupec %d%s: zemepisna %s %s je mimo -%d az %d stupnu; volba --souradnice bere sloupce v "
+    "poradi SIRKA,DELKA\n";
 // A list of descriptor columns that names a column: the option, the name, the
 // descriptor table's file.
-inline constexpr char column_name_unknown[] = "volba %s: deskriptor '%s' neni v zahlavi souboru %s\n";
+// The last %s lists the names the header has (column_names_listed).
+inline constexpr char column_name_unknown[] = "volba %s: deskriptor '%s' neni v zahlavi souboru %s%s\n";
+inline constexpr char column_names_listed[] = "; zahlavi ma nazvy %s";
 inline constexpr char column_name_without_header[] =
     "volba %s: '%s' neni cislo sloupce a soubor %s nema zahlavi s nazvy sloupcu\n";
 

@@ -52,7 +52,7 @@ TEST(CatchmentTable, StopsAtTheFirstFaultFromTheTopNamingFileLineAndValue) {
         {"\n1\t2\n2\t3\t4\n", "soubor t.txt, radek 3: ocekavano 2 hodnot, nalezeno 3\n"},
         {"7\n", "soubor t.txt, radek 1: ocekavano 2 hodnot, nalezeno 1\n"},
         {"1\t2\n2\tnic\n3\n", "soubor t.txt, radek 2: 'nic' neni cislo\n"},
-        {"1\t2\t3,5\n", "soubor t.txt, radek 1: '3,5' neni cislo\n"},
+        {"1\t2\t3,5\n", "soubor t.txt, radek 1: '3,5' neni cislo (desetinnym oddelovacem je tecka)\n"},
         {"1\t\"2\"\n", "soubor t.txt, radek 1: '\"2\"' neni cislo\n"},
         {"1\t0x10\n", "soubor t.txt, radek 1: '0x10' neni cislo\n"},
         {"1\t2\n2.5\tx\n", "soubor t.txt, radek 2: ID povodi '2.5' neni cele cislo\n"},
@@ -79,14 +79,16 @@ TEST(CatchmentTable, BlamesTheLineThatDiffersFromMostLines) {
         const char* message;
     } cases[] = {
         {"1\t2\t3\n2\t3\n3\t4\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 3\n"},
-        {"kod\n1\t2\n2\t3\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 1\n"},
+        {"kod\n1\t2\n2\t3\n",
+         "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 1 (je-li radek zahlavim, jeho prvni "
+         "sloupec se musi jmenovat ID)\n"},
         {"1\t2\t3\n2\t3\n", "soubor t.txt, radek 2: ocekavano 3 hodnot, nalezeno 2\n"},
         {"1\t2\n2\t3\t4\n3\t4\t5\n4\t5\n", "soubor t.txt, radek 2: ocekavano 2 hodnot, nalezeno 3\n"},
         {"1\t2\t3\n4\n5\n", "soubor t.txt, radek 2: ocekavano 3 hodnot, nalezeno 1\n"},
         // The first fault from the top: the count of line 1 before the 'x' of line 2.
         {"1\t2\t3\n2\tx\n3\t4\n", "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 3\n"},
         // A line with commas is told how values are separated.
-        {"1,5\t2\n2\t3\n", "soubor t.txt, radek 1: '1,5' neni cislo\n"},
+        {"1,5\t2\n2\t3\n", "soubor t.txt, radek 1: '1,5' neni cislo (desetinnym oddelovacem je tecka)\n"},
         {"1,0.5\n2,0.7\n",
          "soubor t.txt, radek 1: ocekavano 2 hodnot, nalezeno 1 (hodnoty se oddeluji tabulatory nebo mezerami, ne "
          "carkami)\n"},
@@ -141,7 +143,7 @@ TEST(CatchmentTable, HeaderFaultsStopBeforeTheDataLines) {
         {"ID a A a\n1 2 3 4\n2 x 3 4\n", "soubor t.txt, radek 1: nazev 'a' je v zahlavi dvakrat (sloupce 1 a 3)\n"},
         {"ID a\n\n", "soubor t.txt neobsahuje zadna data\n"},
         // Only the first line that is not blank is a header.
-        {"1\t2\nID\t3\n", "soubor t.txt, radek 2: 'ID' neni cislo\n"},
+        {"1\t2\nID\t3\n", "soubor t.txt, radek 2: 'ID' neni cislo (ID povodi musi byt cele cislo)\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(stop_message_of(c.text), c.message) << c.text;
@@ -156,6 +158,68 @@ TEST(CatchmentTable, ValuesMayBeNotANumberOrInfiniteButIdsMayNot) {
     EXPECT_EQ(table.cells[2], std::numeric_limits<double>::infinity());
     EXPECT_EQ(table.cells[3], -std::numeric_limits<double>::infinity());
     EXPECT_EQ(table.cells[4], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each fault a spreadsheet or another program's export brings stops with a
+// line that says what to do (README, "Files as other programs write them").
+TEST(CatchmentTable, MessagesSayWhatToDo) {
+    const struct {
+        const char* name;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"a header whose first name is not ID", "station_id\tarea\tlat\n1\t2\t3\n2\t3\t4\n",
+         "soubor t.txt, radek 1: 'station_id' neni cislo (je-li radek zahlavim, jeho prvni sloupec se musi jmenovat "
+         "ID)\n"},
+        {"gauge_id, after blank lines", "\n\ngauge_id area\n1 2\n",
+         "soubor t.txt, radek 3: 'gauge_id' neni cislo (je-li radek zahlavim, jeho prvni sloupec se musi jmenovat "
+         "ID)\n"},
+        {"Kod with a name more than the values", "Kod\tplocha\tvyska\n1\t2\n2\t3\n",
+         "soubor t.txt, radek 1: ocekavano 2 hodnot jako na vetsine radku, nalezeno 3 (je-li radek zahlavim, jeho "
+         "prvni sloupec se musi jmenovat ID)\n"},
+        {"semicolons between the fields", "1;0.5;10\n2;0.7;20\n",
+         "soubor t.txt, radek 1: ocekavano 2 hodnot, nalezeno 1 (hodnoty se oddeluji tabulatory nebo mezerami, ne "
+         "stredniky)\n"},
+        {"semicolons and decimal commas", "1;0,5\n2;0,7\n",
+         "soubor t.txt, radek 1: ocekavano 2 hodnot, nalezeno 1 (hodnoty se oddeluji tabulatory nebo mezerami, ne "
+         "stredniky)\n"},
+        {"a semicolon inside a field", "1\t0.5;3\n",
+         "soubor t.txt, radek 1: '0.5;3' neni cislo (hodnoty se oddeluji tabulatory nebo mezerami, ne stredniky)\n"},
+        {"commas between values of a field", "1\t0.5,3,4\n",
+         "soubor t.txt, radek 1: '0.5,3,4' neni cislo (hodnoty se oddeluji tabulatory nebo mezerami, ne carkami)\n"},
+        {"a decimal comma", "1\t2\n2\t-0,25\n", "soubor t.txt, radek 2: '-0,25' neni cislo (desetinnym oddelovacem je tecka)\n"},
+        {"an ID of letters and digits", "1\t2\n02AB001\t3\n",
+         "soubor t.txt, radek 2: '02AB001' neni cislo (ID povodi musi byt cele cislo)\n"},
+        {"an ID of letters on the first line of numbers", "02AB001\t3\t4\n",
+         "soubor t.txt, radek 1: '02AB001' neni cislo (ID povodi musi byt cele cislo)\n"},
+        {"a value column named ID", "ID\tID\tX\n1\t2\t3\n",
+         "soubor t.txt, radek 1: sloupec 1 se v zahlavi jmenuje 'ID'; nazev ID patri jen prvnimu sloupci (ID povodi)\n"},
+        {"a value column named id", "ID\tarea\tid\n1\t2\t3\n",
+         "soubor t.txt, radek 1: sloupec 2 se v zahlavi jmenuje 'id'; nazev ID patri jen prvnimu sloupci (ID povodi)\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stop_message_of(c.text), c.message) << c.name;
+        EXPECT_FALSE(try_parse_catchment_table(c.text).has_value()) << c.name;
+    }
+}
+
+// IDs written with leading zeros are read as their numbers; the table keeps
+// how the file wrote the first ten, for the warning.
+TEST(CatchmentTable, KeepsTheIdsWrittenWithLeadingZeros) {
+    std::string text = "ID\tx\n";
+    for (int i = 1; i <= 12; ++i) text += "0101000" + std::to_string(i % 10) + "\t1\n";
+    text += "0\t2\n10\t3\n-007\t4\n";
+    const catchment_table table = parse_catchment_table(text, "t.txt");
+    EXPECT_EQ(table.id(0), 1010001.0);
+    EXPECT_EQ(table.zero_led_ids, 13);
+    ASSERT_EQ(table.zero_led_listed.size(), 10u);
+    EXPECT_EQ(table.zero_led_listed.front(), "01010001");
+    EXPECT_EQ(table.zero_led_listed.back(), "01010000");
+    EXPECT_EQ(parse_catchment_table("1\t2\n", "t.txt").zero_led_ids, 0);
 }
 
 }  // namespace

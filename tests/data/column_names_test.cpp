@@ -53,7 +53,20 @@ TEST(ColumnNames, ListsTakeNumbersRangesAndNamesInTheirOrder) {
     EXPECT_EQ(resolved("9,3-4", {}), (std::vector<int>{9, 3, 4}));
     // A whole number is a column number even where a column is so named.
     EXPECT_EQ(resolved("2", {"2", "1"}), (std::vector<int>{2}));
-    EXPECT_EQ(stop_of("area,Lat", names), "volba --deskriptory: deskriptor 'Lat' neni v zahlavi souboru t.txt\n");
+    EXPECT_EQ(stop_of("area,Lat", names),
+              "volba --deskriptory: deskriptor 'Lat' neni v zahlavi souboru t.txt; zahlavi ma nazvy area, lat, elev\n");
+    // A long header is listed up to its 20th name, then counted; a long name
+    // is quoted by its first 100 bytes.
+    column_names many;
+    for (int c = 1; c <= 25; ++c) many.push_back("d" + std::to_string(c));
+    std::string listed;
+    for (int c = 1; c <= 20; ++c) listed += (c == 1 ? "d" : ", d") + std::to_string(c);
+    EXPECT_EQ(stop_of("elev", many),
+              "volba --deskriptory: deskriptor 'elev' neni v zahlavi souboru t.txt; zahlavi ma nazvy " + listed +
+                  ", ... (celkem 25)\n");
+    const std::string long_name(300, 'x');
+    EXPECT_EQ(stop_of(long_name.c_str(), {"a"}), "volba --deskriptory: deskriptor '" + std::string(100, 'x') +
+                                                     "...' neni v zahlavi souboru t.txt; zahlavi ma nazvy a\n");
     EXPECT_EQ(stop_of("1,area", {}),
               "volba --deskriptory: 'area' neni cislo sloupce a soubor t.txt nema zahlavi s nazvy sloupcu\n");
     column_list list;

@@ -34,6 +34,11 @@ TEST(CombinationList, StopsAtTheFirstFaultOfTheFirstFaultyLine) {
         {"1 -1\n", "soubor kombinace_deskriptoru.txt, radek 1: deskriptor -1 neexistuje (1 az 4)\n"},
         {"1 1e0\n", "soubor kombinace_deskriptoru.txt, radek 1: '1e0' neni cele cislo\n"},
         {"1 99999999999\n", "soubor kombinace_deskriptoru.txt, radek 1: '99999999999' neni cele cislo\n"},
+        // Numbers separated otherwise than by tabs or spaces: the note says how.
+        {"1,2\n", "soubor kombinace_deskriptoru.txt, radek 1: '1,2' neni cele cislo (hodnoty se oddeluji tabulatory "
+                  "nebo mezerami, ne carkami)\n"},
+        {"1;2\n", "soubor kombinace_deskriptoru.txt, radek 1: '1;2' neni cele cislo (hodnoty se oddeluji tabulatory "
+                  "nebo mezerami, ne stredniky)\n"},
     };
     for (const auto& c : cases) {
         std::string message = "no stop";

@@ -54,7 +54,7 @@ TEST(DonorRuleSettings, StopsAtTheFirstBadValueNamingItsLineAndQuotingIt) {
         {"0.6 0.6\n\n", "soubor settings_darci.txt: chybi hodnota c. 3 (max_darcu)\n"},
         {"0,6\n0.6\n5\n",
          "soubor settings_darci.txt, radek 1: hodnota c. 1 (min_ucinnost_darce) '0,6' neni platna mez ucinnosti "
-         "(realne cislo, -inf = bez meze)\n"},
+         "(realne cislo, -inf = bez meze) (desetinnym oddelovacem je tecka)\n"},
         {"0.6\n\nnan\n5\n",
          "soubor settings_darci.txt, radek 3: hodnota c. 2 (min_ucinnost_cile) 'nan' neni platna mez ucinnosti "
          "(realne cislo, -inf = bez meze)\n"},
@@ -90,9 +90,15 @@ TEST(CalibrationEfficiency, StopsForAnotherWidthARepeatedIdAndTheFirstGaugedIdIt
     } cases[] = {
         {"\n3\t0.8\t1\n7\t0.5\t1\n5\t1\t1\n", "soubor ucinnost_kalibrace.txt, radek 2: ocekavano 2 hodnot, nalezeno 3\n"},
         {"3\t0.8\n7\t0.5\n\n3.0\t0.9\n5\t1\n", "soubor ucinnost_kalibrace.txt, radek 4: povodi 3.0 je v souboru uz na radku 1\n"},
-        {"5\t0.8\n", "soubor ucinnost_kalibrace.txt: chybi povodi 7 (je v souboru parametry_modelu.txt)\n"},
+        // Every gauged catchment it lacks, in one stop.
+        {"5\t0.8\n",
+         "soubor ucinnost_kalibrace.txt: chybi povodi 7 (je v souboru parametry_modelu.txt); chybi celkem 2 povodi: 7 3\n"},
         {"7\t0.8\n5\t0.8\n", "soubor ucinnost_kalibrace.txt: chybi povodi 3 (je v souboru parametry_modelu.txt)\n"},
-        {"7\t0,8\n", "soubor ucinnost_kalibrace.txt, radek 1: '0,8' neni cislo\n"},
+        {"7\t0,8\n", "soubor ucinnost_kalibrace.txt, radek 1: '0,8' neni cislo (desetinnym oddelovacem je tecka)\n"},
+        // NSE and KGE are at most 1: a table in percent stops at its first value above 1.
+        {"3\t0.8\n7\t1\n5\t74.9\n",
+         "soubor ucinnost_kalibrace.txt, radek 3: ucinnost povodi 5 '74.9' je vetsi nez 1; NSE i KGE jsou nejvyse 1 (neni "
+         "tabulka v procentech?)\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(stop_message_of([&] { efficiency_of_rows(c.text, parameter_table, descriptor_rows); }), c.message)

@@ -114,7 +114,7 @@ const bad_input cases[] = {
      },
      outcome::as_clean, ""},
     {"DecimalComma", [](auto& f) { f.write(parameter_file, "1\t0,5\t10\n2\t0.7\t20\n3\t0.9\t30\n"); }, outcome::stops,
-     report + "soubor parametry_modelu.txt, radek 1: '0,5' neni cislo\n"},
+     report + "soubor parametry_modelu.txt, radek 1: '0,5' neni cislo (desetinnym oddelovacem je tecka)\n"},
     {"QuotedNumber", [](auto& f) { f.write(parameter_file, "1\t0.5\t10\n2\t\"0.7\"\t20\n3\t0.9\t30\n"); },
      outcome::stops, report + "soubor parametry_modelu.txt, radek 2: '\"0.7\"' neni cislo\n"},
     {"EmptyCell", [](auto& f) { f.write(parameter_file, "1\t0.5\t10\n2\t\t20\n3\t0.9\t30\n"); }, outcome::stops,

@@ -30,11 +30,11 @@ const std::string warnings =
     "varovani: soubor nenorm_deskriptory_povodi.txt: 4 povodi ma stejne deskriptory jako jine povodi (navzajem "
     "darci ve vzdalenosti 0 s vahou 1e12): 1=3, 4=6\n"
     "varovani: soubor parametry_modelu.txt: 2 hodnot vypada jako kod chybejicich dat (-9999, -999, -99): radek 2 "
-    "sloupec 2 (-999), radek 6 sloupec 1 (-99)\n"
+    "povodi 2 sloupec 2 (-999), radek 6 povodi 6 sloupec 1 (-99)\n"
     "varovani: soubor nenorm_deskriptory_povodi.txt: 2 hodnot vypada jako kod chybejicich dat (-9999, -999, -99): "
-    "radek 4 sloupec 2 (-9999), radek 6 sloupec 2 (-9999)\n"
+    "radek 4 povodi 4 sloupec 2 (-9999), radek 6 povodi 6 sloupec 2 (-9999)\n"
     "varovani: soubor ucinnost_kalibrace.txt: 1 hodnot vypada jako kod chybejicich dat (-9999, -999, -99): radek 3 "
-    "sloupec 1 (-9999)\n"
+    "povodi 2 sloupec 1 (-9999)\n"
     "varovani: soubor nenorm_deskriptory_povodi.txt: deskriptor 3 ma ve vsech povodich hodnotu 2\n";
 
 TEST(DataWarnings, OnTheErrorStreamOnlyAndTheRunGoesOn) {
@@ -52,8 +52,10 @@ TEST(DataWarnings, OnTheErrorStreamOnlyAndTheRunGoesOn) {
     const program_run named = run_program(VYBER_DONORU_EXE, folder.root(), {"--bez-pauzy"});
     EXPECT_EQ(named.status, 0);
     EXPECT_NE(named.err.find("deskriptor 3 (sklon) ma ve vsech povodich hodnotu 2\n"), std::string::npos);
-    // Lines count the header too: the descriptors' codes are on lines 5 and 7.
-    EXPECT_NE(named.err.find("radek 5 sloupec 2 (-9999), radek 7 sloupec 2 (-9999)\n"), std::string::npos);
+    // Lines count the header too: the descriptors' codes are on lines 5 and 7,
+    // in the column the header names.
+    EXPECT_NE(named.err.find("radek 5 povodi 4 sloupec 2 vyska (-9999), radek 7 povodi 6 sloupec 2 vyska (-9999)\n"),
+              std::string::npos);
 }
 
 // The other tools warn the same, once, each about the tables it reads (here
@@ -78,7 +80,7 @@ TEST(DataWarnings, EveryToolThatReadsTheTables) {
     EXPECT_EQ(transfer.status, 0);
     EXPECT_EQ(transfer.err, warnings.substr(0, efficiency_line) +
                                 "varovani: soubor nenorm_deskriptory_nepozorovanych_povodi.txt: 1 hodnot vypada jako "
-                                "kod chybejicich dat (-9999, -999, -99): radek 1 sloupec 2 (-99)\n" +
+                                "kod chybejicich dat (-9999, -999, -99): radek 1 povodi 7 sloupec 2 (-99)\n" +
                                 warnings.substr(constant));
 
     const program_run search = run_program(HLEDANI_DESKRIPTORU_EXE, folder.root(), {"--vsechny", "1"});

@@ -89,6 +89,33 @@ TEST(DonorRules, TheEfficiencyTableAloneAppliesNoRule) {
     EXPECT_NE(result.console.find("\npocitam povodi: 1\nminimalni vzdalenost: 1.000000\n"), std::string::npos);
 }
 
+// With both thresholds -inf no rule looks at the efficiencies: the table is
+// neither needed nor read, one console line says so, and max_darcu alone
+// applies, as under thresholds below every efficiency of a table.
+TEST(DonorRules, WithoutThresholdsTheEfficiencyTableIsNotRead) {
+    const working_folder without_table;
+    without_table.write_inputs(settings_clus, parameters, descriptors, settings_deskriptory, combinations);
+    without_table.write(settings_path, "-inf\n-inf\n2\n");
+    const run_result result = run_tool(without_table);
+    EXPECT_EQ(result.status, 0);
+    const std::string lines =
+        "pravidla darcu (settings_darci.txt): min_ucinnost_darce -inf, min_ucinnost_cile -inf, max_darcu 2\n"
+        "ucinnost kalibrace se nepouziva (obe meze jsou -inf): soubor ucinnost_kalibrace.txt se necte\n";
+    EXPECT_TRUE(result.console.starts_with(console_of_tables + lines + "testovane n-tice")) << result.console;
+
+    const working_folder below_every;
+    below_every.write_inputs(settings_clus, parameters, descriptors, settings_deskriptory, combinations);
+    below_every.write(settings_path, "-1e300\n-1e300\n2\n");
+    below_every.write(efficiency_path, "1 0.9\n2 0.3\n3 0.8\n4 0.1\n5 0.7\n");
+    EXPECT_EQ(run_tool(below_every).status, 0);
+    EXPECT_EQ(folder_contents(without_table.path("output_data")), folder_contents(below_every.path("output_data")));
+
+    // A table that is there is not read: its faults stop nothing.
+    without_table.write(efficiency_path, "kod ucinnost\n");
+    std::filesystem::remove_all(without_table.path("output_data"));
+    EXPECT_EQ(run_tool(without_table).console, result.console);
+}
+
 // The lines of an appended result file whose target is in `kept`.
 std::string lines_of_kept(const std::string& text, const std::set<std::string>& kept) {
     std::string lines;
@@ -168,6 +195,14 @@ TEST(DonorRules, FaultsOfTheRulesStopAfterTheCrossCheckBeforeAnyResult) {
          "kazdeho pozorovaneho povodi\n"},
         {"a gauged catchment missing", [](const working_folder& f) { f.write(efficiency_path, "1 0.9\n2 0.3\n3 0.8\n5 1\n"); },
          "soubor ucinnost_kalibrace.txt: chybi povodi 4 (je v souboru parametry_modelu.txt)\n"},
+        {"every gauged catchment missing, in one stop",
+         [](const working_folder& f) { f.write(efficiency_path, "1 0.9\n3 0.8\n"); },
+         "soubor ucinnost_kalibrace.txt: chybi povodi 2 (je v souboru parametry_modelu.txt); chybi celkem 3 povodi: 2 "
+         "4 5\n"},
+        {"an efficiency in percent",
+         [](const working_folder& f) { f.write(efficiency_path, "1 0.9\n2 0.3\n3 80\n4 nan\n5 0.7\n"); },
+         "soubor ucinnost_kalibrace.txt, radek 3: ucinnost povodi 3 '80' je vetsi nez 1; NSE i KGE jsou nejvyse 1 (neni "
+         "tabulka v procentech?)\n"},
         {"a bad max_darcu", [](const working_folder& f) { f.write(settings_path, "0.5\n0.75\n2.0\n"); },
          "soubor settings_darci.txt, radek 3: hodnota c. 3 (max_darcu) '2.0' neni cele cislo od 0 (0 = bez omezeni)\n"},
         {"a folder for the settings", [](const working_folder& f) {

@@ -108,7 +108,7 @@ const stop_case stop_cases[] = {
     {"ParameterFirstLineExtraColumn", [](auto& f) { put(f, parameter_file, "1\t0.5\t10\t99\n2\t0.7\t20\n3\t0.9\t30\n"); },
      report + "soubor parametry_modelu.txt, radek 1: ocekavano 3 hodnot jako na vetsine radku, nalezeno 4\n"},
     {"DescriptorDecimalComma", [](auto& f) { put(f, descriptor_file, "1\t1.0\t2.0\t3.0\n2\t2.0\t4.0\t1.0\n3\t4.0\t1,5\t2.0\n"); },
-     report + parameter_lines + "soubor nenorm_deskriptory_povodi.txt, radek 3: '1,5' neni cislo\n"},
+     report + parameter_lines + "soubor nenorm_deskriptory_povodi.txt, radek 3: '1,5' neni cislo (desetinnym oddelovacem je tecka)\n"},
     {"FieldCountBeforeFields", [](auto& f) { put(f, parameter_file, "1\t0.5\t10\n2\tx\n"); },
      report + "soubor parametry_modelu.txt, radek 2: ocekavano 3 hodnot, nalezeno 2\n"},
     {"FieldsLeftToRight", [](auto& f) { put(f, parameter_file, "1\t0.5\t10\n2\tx\ty\n"); },
@@ -118,7 +118,7 @@ const stop_case stop_cases[] = {
     {"IdNotFinite", [](auto& f) { put(f, descriptor_file, "1\t1.0\t2.0\t3.0\ninf\t2.0\t4.0\t1.0\n3\t4.0\t1.0\t2.0\n"); },
      report + parameter_lines + "soubor nenorm_deskriptory_povodi.txt, radek 2: ID povodi 'inf' neni cele cislo\n"},
     {"IdNotANumber", [](auto& f) { put(f, parameter_file, "A1\t0.5\t10\n"); },
-     report + "soubor parametry_modelu.txt, radek 1: 'A1' neni cislo\n"},
+     report + "soubor parametry_modelu.txt, radek 1: 'A1' neni cislo (ID povodi musi byt cele cislo)\n"},
     // Cross-check and the error-log gate.
     {"ErrorLogLeftByEarlierRun", [](auto& f) { put(f, "errors/chybove_hlaseni.txt", ""); },
      report + tables + "chybove hlaseni\n"},

@@ -61,6 +61,13 @@ TEST(SearchComparison, ForwardStepsHaveTheEvaluationsIntervals) {
     EXPECT_NE(page.find("<h2>Mapa cilovych povodi</h2>"), std::string::npos);
     EXPECT_NE(run.out.find("zapsano: output_data/hledani_MD/postupne_cile.geojson\n"), std::string::npos);
     EXPECT_EQ(geojson_faults(folder.read("output_data/hledani_MD/postupne_cile.geojson")), "");
+    // The console and the page name the last step's set by its descriptors,
+    // not by its number among the sets of its size.
+    const std::string last = steps[2].substr(std::string("krok 3, n=3: ").size(), steps[2].find("  skore") - 13);
+    EXPECT_NE(run.out.find("\nsrovnani se zakladnimi schematy na cilech sady " + last + " (interval skore"),
+              std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nsada " + last + " "), std::string::npos);
+    EXPECT_NE(page.find("Nejlepsi kombinace (sada " + last + ")"), std::string::npos);
     const std::vector<std::string> plain = lines_starting(search(folder, {"--postupne", "--max", "3", "--deskriptory", "1-6"}).out, "krok ");
     ASSERT_EQ(plain.size(), 3u);
     for (std::size_t k = 0; k < steps.size(); ++k) {

@@ -127,7 +127,9 @@ TEST(SearchNames, ANameThatIsNoColumnStopsOnceTheTableIsRead) {
     const program_run unknown = search(named, {"--vsechny", "2", "--deskriptory", "1,Elev"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.err.substr(unknown.err.rfind("volba")),
-              "volba --deskriptory: deskriptor 'Elev' neni v zahlavi souboru input_data/nenorm_deskriptory_povodi.txt\n");
+              "volba --deskriptory: deskriptor 'Elev' neni v zahlavi souboru input_data/nenorm_deskriptory_povodi.txt; "
+              "zahlavi ma nazvy area, lat, lon, gravelius, perimeter, elev, slope, aspect, forest, grass, wetland, water, "
+              "urban, shrubs, crops, snow\n");
     const program_run without_header = search(numbered, {"--vsechny", "2", "--deskriptory", "1,elev"});
     EXPECT_EQ(without_header.status, 1);
     EXPECT_EQ(without_header.err.substr(without_header.err.rfind("volba")),

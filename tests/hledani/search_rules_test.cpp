@@ -52,8 +52,9 @@ void write_folder(const working_folder& folder) {
     folder.write(efficiency_path, efficiency_table);
 }
 
+// The search counts the targets it scores: 1 and 3, at or above min_ucinnost_cile.
 const std::string heading =
-    "hledani deskriptoru, metoda MD: vsechny kombinace 1 z 1 deskriptoru (1), 1 kombinaci, 5 cilovych povodi\n";
+    "hledani deskriptoru, metoda MD: vsechny kombinace 1 z 1 deskriptoru (1), 1 kombinaci, 2 cilovych povodi\n";
 
 const std::string sign_warning =
     "varovani: soubor parametry_modelu.txt: parametr p2 meni znamenko (od -3 do 15): procentni odchylky od "

@@ -231,6 +231,102 @@ TEST(SearchRun, MergeRefusesMissingCutShortAndForeignParts) {
     EXPECT_EQ(merged.status, 0) << merged.err;
 }
 
+// A part carries a checksum of everything before its closing line: a part
+// whose figures were edited to other valid numbers is refused, and so is one
+// closed without a checksum, as an earlier build wrote parts; rerunning the
+// slice replaces either. A changed identity line is quoted by its first 100
+// bytes only (README, "Sliced searches").
+TEST(SearchRun, MergeRefusesAlteredAndUncheckedPartsAndQuotesShort) {
+    const working_folder folder;
+    copy_example(folder, md_settings);
+    const std::vector<std::string> all = {"--vsechny", "2", "--deskriptory", "1-4"};
+    const auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> arguments = all;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return search(folder, arguments);
+    };
+    for (const char* slice : {"1/2", "2/2"}) ASSERT_EQ(with({"--cast", slice}).status, 0);
+    const std::string part1 = "output_data/hledani_MD/vsechny_2_cast_1_z_2.txt";
+    const std::string part2 = "output_data/hledani_MD/vsechny_2_cast_2_z_2.txt";
+    const std::string kept = folder.read(part1);
+    ASSERT_NE(kept.find("\nkonec 3 kontrola "), std::string::npos) << kept;
+
+    // The score of combination 1, the fifth field of its line, made 1.5.
+    const std::size_t line = kept.find("\n1\t", kept.find("\nkombinace ")) + 1;
+    std::size_t field = line;
+    for (int f = 0; f < 4; ++f) field = kept.find('\t', field) + 1;
+    const std::string altered = kept.substr(0, field) + "1.5" + kept.substr(kept.find('\t', field));
+    folder.write(part1, altered);
+    program_run merged = with({"--sloucit", "2"});
+    EXPECT_EQ(merged.status, 1);
+    EXPECT_EQ(merged.err, "soubor " + part1 +
+                              " neodpovida svemu kontrolnimu souctu (cisla v nem byla zmenena): smazte jej a spustte "
+                              "cast 1/2 znovu\n");
+    const program_run again = with({"--cast", "1/2"});
+    EXPECT_EQ(again.out.find("je hotova"), std::string::npos) << again.out;
+    EXPECT_EQ(folder.read(part1), kept);
+
+    const std::string second = folder.read(part2);
+    const std::string unchecked = second.substr(0, second.rfind(" kontrola ")) + "\n";
+    folder.write(part2, unchecked);
+    merged = with({"--sloucit", "2"});
+    EXPECT_EQ(merged.status, 1);
+    EXPECT_EQ(merged.err,
+              "soubor " + part2 + " nema kontrolni soucet (zapsal jej starsi program): spustte cast 2/2 znovu\n");
+    ASSERT_EQ(with({"--cast", "2/2"}).status, 0);
+
+    const std::size_t settings = kept.find("nastaveni: ");
+    const std::string huge = "nastaveni: " + std::string(100000, '9');
+    folder.write(part1, kept.substr(0, settings) + huge + kept.substr(kept.find('\n', settings)));
+    merged = with({"--sloucit", "2"});
+    EXPECT_EQ(merged.status, 1);
+    EXPECT_EQ(merged.err, "soubor " + part1 + " patri k jinemu hledani (" + huge.substr(0, 100) +
+                              "...): smazte jej a spustte cast 1/2 znovu\n");
+    // Line ends converted to CR LF on the way leave the figures as they were.
+    std::string crlf;
+    for (const char c : kept) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    folder.write(part1, crlf);
+    EXPECT_EQ(with({"--sloucit", "2"}).status, 0);
+}
+
+// A search without targets has the parameter columns that the evaluation of
+// vyber_donoru's files has, none: the two rankings are the same bytes.
+TEST(SearchRun, WithoutTargetsTheRankingIsTheEvaluations) {
+    const working_folder folder;
+    copy_example(folder, "1 2.0 1 2.0 1 0.9 0.2 2 0\n");
+    folder.write("settings/kombinace_deskriptoru.txt", "1\n2\n");
+    folder.write("settings/settings_deskriptory.txt", "1 6\n");
+    ASSERT_EQ(run_program(VYBER_DONORU_EXE, folder.root(), {"--bez-pauzy"}).status, 0);
+    ASSERT_EQ(run_program(VYHODNOCENI_KOMBINACI_EXE, folder.root(), {}).status, 0);
+    ASSERT_EQ(search(folder, {"--vsechny", "1", "--deskriptory", "1-2"}).status, 0);
+    const std::string ranking = folder.read("output_data/hledani_MD/vsechny_1.txt");
+    EXPECT_EQ(ranking, folder.read("output_data/vyhodnoceni_MD.txt"));
+    EXPECT_EQ(ranking, "poradi\tkombinace\tdeskriptor_1\tpovodi\tbez_daru\tskore\tpodil_s_darci\n"
+                       "1\t1\t1\t0\t0\tnan\tnan\n2\t2\t2\t0\t0\tnan\tnan\n");
+}
+
+// Where no combination has a score (every calibrated value of the one
+// parameter is 0, so no deviation is finite), no combination is lower than
+// the first in any share of the resamples: podil_lepsi_1 is nan, as the
+// README's "Output files" of the evaluation promises.
+TEST(SearchRun, ShareBelowTheFirstIsNanWithoutAScore) {
+    const working_folder folder;
+    folder.write_inputs("1 2.0 1 3.0 1 0.9 2.0 1 0\n", "1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n",
+                        "1\t0\t3\n2\t1\t1\n3\t2\t4\n4\t4.5\t1\n5\t6\t5\n", "1 1\n", "1\n");
+    ASSERT_EQ(search(folder, {"--vsechny", "1", "--srovnani", "--prevzorkovani", "5"}).status, 0);
+    const std::vector<std::string> lines = [&] {
+        std::vector<std::string> read;
+        std::istringstream in(folder.read("output_data/hledani_MD/vsechny_1.txt"));
+        for (std::string line; std::getline(in, line);) read.push_back(line);
+        return read;
+    }();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("poradi\tkombinace\tdeskriptor_1\tpovodi\tbez_daru\tskore\tpodil_s_darci\t"
+                                     "skore_p05\tskore_p95\tpodil_lepsi_1\t")) << lines[0];
+    for (const std::string& line : {lines[1], lines[2]})
+        EXPECT_TRUE(line.find("\t5\t0\tnan\t1.0000\tnan\tnan\tnan\t") != std::string::npos) << line;
+}
+
 // The lines of a ranking file: descriptor columns and score, in file order.
 struct ranked_set {
     std::vector<int> columns;
@@ -347,10 +443,13 @@ TEST(SearchRun, KilledSearchLeavesNoHalfFile) {
     const working_folder folder;
     fs::copy(fs::path(VYBER_DONORU_SOURCE_DIR) / "examples/new_england", folder.root(), fs::copy_options::recursive);
     for (const std::string slice : {"", " --cast 1/1"}) {
+        // All 4,368 combinations of 5: the search of the 1,820 of 4 ends in
+        // about 0.3 s, so that the kill could come while its files are
+        // renamed, whole, and the process has not yet ended.
         const std::string command = "cd '" + folder.root().string() + "' && timeout -s KILL 0.3 '" + search_exe +
-                                    "' --vsechny 4" + slice + " >/dev/null 2>&1";
+                                    "' --vsechny 5" + slice + " >/dev/null 2>&1";
         if (run_command(command) != 137) GTEST_SKIP() << "the search ended before it was killed";
-        for (const char* name : {"vsechny_4.txt", "vsechny_4.html", "nejlepsi_kombinace_4.txt", "vsechny_4_cast_1_z_1.txt"})
+        for (const char* name : {"vsechny_5.txt", "vsechny_5.html", "nejlepsi_kombinace_5.txt", "vsechny_5_cast_1_z_1.txt"})
             EXPECT_FALSE(folder.exists(std::string("output_data/hledani_MD/") + name)) << name << slice;
     }
 }

@@ -52,7 +52,7 @@ TEST(DataWarningLines, ListTenCasesAndCountThemAll) {
                            "22 povodi ma stejne deskriptory jako jine povodi (navzajem darci ve vzdalenosti 0 s "
                            "vahou 1e12): 1=2, 3=4, 5=6, 7=8, 9=10, 11=12, 13=14, 15=16, 17=18, 19=20, ...\n" +
                            start + "22 hodnot vypada jako kod chybejicich dat (-9999, -999, -99): ";
-    for (int r = 1; r <= 10; ++r) expected += "radek " + std::to_string(r) + " sloupec 1 (-9999), ";
+    for (int r = 1; r <= 10; ++r) expected += "radek " + std::to_string(r) + " povodi " + std::to_string(r) + " sloupec 1 (-9999), ";
     expected += "...\n";
     // Column 1 (-9999 everywhere) is constant too, then columns 3 to 14.
     expected += start + "deskriptor 1 ma ve vsech povodich hodnotu -9999\n";
@@ -60,6 +60,28 @@ TEST(DataWarningLines, ListTenCasesAndCountThemAll) {
         expected += start + "deskriptor " + std::to_string(c) + " ma ve vsech povodich hodnotu " + std::to_string(c - 3) + "\n";
     expected += start + "dalsich 3 deskriptoru ma ve vsech povodich stejnou hodnotu\n";
     EXPECT_EQ(lines, expected);
+}
+
+// A code is named by its line, its catchment and its column, by name where
+// the header names it; IDs with leading zeros, which file names drop, are
+// warned about per table.
+TEST(DataWarningLines, CodesNameTheCatchmentAndColumnAndLeadingZerosAreWarned) {
+    catchment_table parameters = table_of(3, {1010000, 5, -999, 1013500, -99, 2});
+    parameters.names = {"X1", "X2"};
+    parameters.zero_led_ids = 2;
+    parameters.zero_led_listed = {"01010000", "01013500"};
+    catchment_table descriptors = table_of(2, {1010000, 3, 1013500, -9999});
+    EXPECT_EQ(data_warning_lines(find_data_warnings(&parameters, &descriptors, nullptr, nullptr)),
+              "varovani: soubor parametry_modelu.txt: 2 hodnot vypada jako kod chybejicich dat (-9999, -999, -99): "
+              "radek 1 povodi 1010000 sloupec 2 X2 (-999), radek 2 povodi 1013500 sloupec 1 X1 (-99)\n"
+              "varovani: soubor nenorm_deskriptory_povodi.txt: 1 hodnot vypada jako kod chybejicich dat (-9999, -999, "
+              "-99): radek 2 povodi 1013500 sloupec 1 (-9999)\n"
+              "varovani: soubor parametry_modelu.txt: 2 ID povodi zacina nulou, kterou nazvy souboru a vystupy "
+              "vynechavaji: 01010000 jako 1010000, 01013500 jako 1013500\n");
+    parameters.zero_led_ids = 11;
+    EXPECT_NE(data_warning_lines(find_data_warnings(&parameters, nullptr, nullptr, nullptr))
+                  .find("vynechavaji: 01010000 jako 1010000, 01013500 jako 1013500, ...\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -90,7 +90,53 @@ TEST(EvaluationNames, CoordinatesByNameAndTheComparisonFile) {
     const evaluation_run unknown = run_evaluation_tool(by_name.root(), {"--souradnice", "sirka,plocha"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.err, "volba --souradnice: deskriptor 'sirka' neni v zahlavi souboru "
-                           "input_data/nenorm_deskriptory_povodi.txt\n");
+                           "input_data/nenorm_deskriptory_povodi.txt; zahlavi ma nazvy plocha, vyska\n");
+}
+
+// The coordinates of --souradnice are checked once read (README, "Stops"): a
+// latitude beyond 90 degrees or a longitude beyond 180 stops, naming the file,
+// the line and the column; latitudes that look like longitudes (mostly beyond
+// 60 degrees, spread wider than the longitudes, every longitude within 90)
+// are warned about, and the run goes on.
+TEST(EvaluationNames, CoordinatesOutsideTheirRangeStopAndSwappedOnesAreWarned) {
+    const std::string hint = "; volba --souradnice bere sloupce v poradi SIRKA,DELKA\n";
+    const std::string warning =
+        "varovani: soubor input_data/nenorm_deskriptory_povodi.txt: sloupec 2 (lon) volby --souradnice ma hodnoty jako "
+        "zemepisna delka (vetsinou za -60 az 60 stupnu, s vetsim rozpetim nez sloupec 1 (lat)): volba bere sloupce v "
+        "poradi SIRKA,DELKA\n";
+    const struct {
+        const char* name;
+        std::string table;
+        const char* option;
+        int status;
+        std::string message;  // the stop, or the warning
+    } cases[] = {
+        {"a latitude beyond 90", "ID lat lon\n1 45 -70\n2 46 -71\n\n3 95 -70\n4 44 -72\n5 43 -69\n", "lat,lon", 1,
+         "soubor input_data/nenorm_deskriptory_povodi.txt, radek 5, sloupec 1 (lat): zemepisna sirka 95 je mimo -90 az "
+         "90 stupnu" + hint},
+        {"a longitude beyond 180", "1 45 -70\n2 46 -71\n3 44 -70\n4 44 190.5\n5 43 -69\n", "1,2", 1,
+         "soubor input_data/nenorm_deskriptory_povodi.txt, radek 4, sloupec 2: zemepisna delka 190.5 je mimo -180 az "
+         "180 stupnu" + hint},
+        {"swapped columns within range", "ID lat lon\n1 45 -70\n2 46 -71\n3 40 -80\n4 44 -72\n5 43 -68\n", "lon,lat",
+         0, warning},
+        {"northern latitudes", "ID lat lon\n1 58 5\n2 62 10\n3 70 30\n4 66 20\n5 61 12\n", "lat,lon", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const working_folder folder;
+        write_named_results(folder, "ID X1 X2\n" + parameters);
+        folder.write("input_data/nenorm_deskriptory_povodi.txt", c.table);
+        const evaluation_run run = run_evaluation_tool(folder.root(), {"--souradnice", c.option, "--prevzorkovani", "5"});
+        EXPECT_EQ(run.status, c.status) << c.name;
+        if (c.status == 1) {
+            EXPECT_EQ(run.err, c.message) << c.name;
+            continue;
+        }
+        EXPECT_EQ(run.err.find("volby --souradnice") == std::string::npos, c.message.empty()) << c.name << run.err;
+        if (!c.message.empty()) {
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << run.err;
+        }
+    }
 }
 
 }  // namespace
+

@@ -32,7 +32,8 @@ TEST(EvaluationScaledDeviation, InPercentOfTheSpreadWorkedByHand) {
 
     const evaluation_run run = run_evaluation_tool(folder.root(), {"--odchylka", "rozpeti"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, constant_column_warnings + p2_warning);
+    // The warning of p2 points to --odchylka rozpeti, which is in force.
+    EXPECT_EQ(run.err, constant_column_warnings);
     EXPECT_EQ(run.out,
               "vyhodnoceni kombinaci deskriptoru, metoda MD\n"
               "kombinaci: 1, parametru modelu: 2\n"
@@ -53,10 +54,11 @@ TEST(EvaluationScaledDeviation, InPercentOfTheSpreadWorkedByHand) {
 }
 
 // The warning goes to the error stream in every evaluation that finds the
-// parameter table; the page carries it only where a new option is given, so
-// that a page without them stays as it was, and not where the deviation is
-// already in percent of the spread.
-TEST(EvaluationScaledDeviation, WarningOnTheErrorStreamAlwaysAndOnThePageWithTheNewOptions) {
+// parameter table and measures deviations in percent; the page carries it
+// only where a new option is given, so that a page without them stays as it
+// was; neither carries it where the deviation is already in percent of the
+// spread, to which it points.
+TEST(EvaluationScaledDeviation, WarningOnTheErrorStreamInPercentAndOnThePageWithTheNewOptions) {
     const struct {
         std::vector<std::string> arguments;
         bool on_page;
@@ -75,7 +77,8 @@ TEST(EvaluationScaledDeviation, WarningOnTheErrorStreamAlwaysAndOnThePageWithThe
         write_comparison_run(folder);
         const evaluation_run run = run_evaluation_tool(folder.root(), c.arguments);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, constant_column_warnings + p2_warning);
+        const bool in_percent = c.arguments.size() < 2 || c.arguments[1] == "procenta";
+        EXPECT_EQ(run.err, constant_column_warnings + (in_percent ? p2_warning : ""));
         const std::string page = folder.read("output_data/vyhodnoceni_MD.html");
         EXPECT_EQ(page.find(page_warning) != std::string::npos, c.on_page) << c.arguments.size();
         EXPECT_EQ(page.find("Pozor:") != std::string::npos, c.on_page);

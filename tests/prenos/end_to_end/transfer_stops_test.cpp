@@ -119,7 +119,7 @@ const stop_case stop_cases[] = {
     {"UngaugedEmpty", [](auto& f) { put(f, ungauged_path, "\n \t\n"); }, combination_2,
      table + " neobsahuje zadna data\n", first_lines(11)},
     {"UngaugedNotANumber", [](auto& f) { put(f, ungauged_path, "30\t0\t2\t1\n7\t0\t5,0\t0\n"); }, combination_2,
-     table + ", radek 2: '5,0' neni cislo\n", first_lines(11)},
+     table + ", radek 2: '5,0' neni cislo (desetinnym oddelovacem je tecka)\n", first_lines(11)},
     {"UngaugedFewerDescriptors", [](auto& f) { put(f, ungauged_path, "\n30\t0\t2\n7\t0\t5\n"); }, combination_2,
      table + ", radek 2: ocekavano 3 deskriptoru jako v souboru nenorm_deskriptory_povodi.txt, nalezeno 2\n",
      first_lines(11)},
