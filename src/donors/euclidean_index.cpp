@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -49,8 +50,12 @@ struct builder {
     double value(int row, int w) const { return table.row(row)[static_cast<std::size_t>(w) + 1]; }
 };
 
-// The plain sum from the target to the nearest point of a box.
+// The plain sum from the target to the nearest point of a box. The number of
+// values is a template argument for the usual combination sizes (-1: n), so
+// that the loops over them unroll.
+template <int N>
 double box_sum(const double* target, const double* low, const double* high, int n) {
+    if constexpr (N >= 0) n = N;
     double sum = 0.0;
     for (int w = 0; w < n; ++w) {
         double difference = 0.0;
@@ -61,7 +66,9 @@ double box_sum(const double* target, const double* low, const double* high, int 
     return sum;
 }
 
+template <int N>
 double point_sum(const double* target, const double* point, int n) {
+    if constexpr (N >= 0) n = N;
     double sum = 0.0;
     for (int w = 0; w < n; ++w) {
         const double difference = target[w] - point[w];
@@ -70,11 +77,13 @@ double point_sum(const double* target, const double* point, int n) {
     return sum;
 }
 
+template <int N>
 double node_sum(const euclidean_index& index, int node, const double* target) {
     const std::size_t offset = static_cast<std::size_t>(node) * index.n;
-    return box_sum(target, index.low.data() + offset, index.high.data() + offset, index.n);
+    return box_sum<N>(target, index.low.data() + offset, index.high.data() + offset, index.n);
 }
 
+template <int N>
 struct near_walk {
     const euclidean_index& index;
     const double* target;
@@ -89,7 +98,7 @@ struct near_walk {
         for (int i = here.begin; i < here.end; ++i, point += n) {
             const int row = index.rows[static_cast<std::size_t>(i)];
             if (row == excluded) continue;
-            const double sum = point_sum(target, point, n);
+            const double sum = point_sum<N>(target, point, n);
             if (found.smallest > sum) {
                 found.smallest = sum;
                 limit = bound.of(sum);
@@ -105,8 +114,8 @@ struct near_walk {
         const euclidean_index::node& here = index.nodes[static_cast<std::size_t>(node)];
         if (here.left < 0) return leaf(here);
         // The nearer child first: its points make the bound tight sooner.
-        double near_sum = node_sum(index, here.left, target);
-        double far_sum = node_sum(index, here.right, target);
+        double near_sum = node_sum<N>(index, here.left, target);
+        double far_sum = node_sum<N>(index, here.right, target);
         int near_child = here.left;
         int far_child = here.right;
         if (far_sum < near_sum) {
@@ -117,6 +126,20 @@ struct near_walk {
         if (far_sum <= limit) visit(far_child);
     }
 };
+
+template <int N>
+void walk(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
+          near_rows& found) {
+    near_walk<N> walker{index, target_values, excluded, bound, found, bound.of(found.smallest)};
+    if (node_sum<N>(index, 0, target_values) <= walker.limit) walker.visit(0);
+}
+
+template <int... Sizes>
+void walk_dispatch(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
+                   near_rows& found, std::integer_sequence<int, Sizes...>) {
+    if (!((index.n == Sizes ? (walk<Sizes>(index, target_values, excluded, bound, found), true) : false) || ...))
+        walk<-1>(index, target_values, excluded, bound, found);
+}
 
 }  // namespace
 
@@ -151,8 +174,7 @@ void find_near_rows(const euclidean_index& index, const double* target_values, i
     found.rows.clear();
     found.sums.clear();
     if (index.empty()) return;
-    near_walk walk{index, target_values, excluded, bound, found, bound.of(found.smallest)};
-    if (node_sum(index, 0, target_values) <= walk.limit) walk.visit(0);
+    walk_dispatch(index, target_values, excluded, bound, found, std::make_integer_sequence<int, 9>{});
     // Rows taken while the smallest sum was still larger may lie beyond the
     // final bound.
     const double limit = bound.of(found.smallest);

@@ -10,17 +10,19 @@ namespace {
 // max |(target_i - target_shift) - (candidate_i - candidate_shift)| over the
 // 201 points, NaN when any gap is NaN. The maximum is found in any order, so
 // on pairs of points, four pairs at a time into separate maxima that do not
-// wait for each other.
+// wait for each other. A NaN gap, which no maximum takes, shows in the sum of
+// the gaps: a sum of values that are not negative is NaN only through one.
 double largest_shifted_gap(const double* target, double target_shift, const double* candidate,
                            double candidate_shift) {
     const point_pair shift_t = {target_shift, target_shift};
     const point_pair shift_c = {candidate_shift, candidate_shift};
+    const point_pair_mask magnitude = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
     constexpr int lanes = 4;
     point_pair largest[lanes] = {};
-    point_pair_mask not_a_number = {0, 0};
+    point_pair sum[lanes] = {};
     const auto gap_at = [&](int lane, point_pair gap) {
-        gap = gap < 0 ? -gap : gap;
-        not_a_number |= gap != gap;
+        gap = reinterpret_cast<point_pair>(reinterpret_cast<point_pair_mask>(gap) & magnitude);
+        sum[lane] += gap;
         largest[lane] = gap > largest[lane] ? gap : largest[lane];
     };
     // Points 0 .. 199 in pairs, then point 200 alone.
@@ -32,12 +34,14 @@ double largest_shifted_gap(const double* target, double target_shift, const doub
         }
     const double last = (target[curve_points - 1] - target_shift) - (candidate[curve_points - 1] - candidate_shift);
     gap_at(0, point_pair{last, 0.0});
-    if (not_a_number[0] || not_a_number[1]) return std::nan("");
     double result = 0.0;
-    for (const point_pair pair : largest)
-        for (const double value : {pair[0], pair[1]})
-            if (value > result) result = value;
-    return result;
+    double total = 0.0;
+    for (int lane = 0; lane < lanes; ++lane)
+        for (int half = 0; half < 2; ++half) {
+            total += sum[lane][half];
+            if (largest[lane][half] > result) result = largest[lane][half];
+        }
+    return total == total ? result : std::nan("");
 }
 
 }  // namespace

@@ -49,20 +49,31 @@ void fill_donor_pool(const run_context& run, catchment_table combination_table, 
     } else {
         pool.rows = std::move(combination_table);
     }
-    // Curves only where a method screens by them. The buffer keeps its size
-    // from pool to pool: every value in use is written here.
-    pool.extremes.clear();
-    if (curves == pool_curves::computed_once && find_method(run.settings.method) != nullptr && pool.rows.rows > 0) {
-        const std::size_t needed = static_cast<std::size_t>(pool.rows.rows) * curve_stride;
-        if (pool.curves.size() < needed) pool.curves.resize(needed);
-        for (int r = 0; r < pool.rows.rows; ++r) {
-            double* curve = pool.curves.data() + static_cast<std::size_t>(r) * curve_stride;
-            raw_curve(run.basis, pool.rows.row(r).data(), curve);
-            pool.extremes.push_back(extremes_of(curve));
-        }
-    }
-    find_parameter_rows(run, pool);
     pool.index = is_euclidean(run.settings) ? make_euclidean_index(pool.rows) : euclidean_index{};
+    find_parameter_rows(run, pool);
+    // Curves only where a method screens by them. The buffer keeps its size
+    // from pool to pool: every value in use is written here. The curves lie
+    // in the tree's order of the rows, then the rows outside the tree in
+    // table order: the neighbours a target's candidates are lie side by side.
+    pool.extremes.clear();
+    pool.curve_slots.clear();
+    if (curves == pool_curves::computed_once && find_method(run.settings.method) != nullptr && pool.rows.rows > 0) {
+        const int rows = pool.rows.rows;
+        const std::size_t needed = static_cast<std::size_t>(rows) * curve_stride;
+        if (pool.curves.size() < needed) pool.curves.resize(needed);
+        pool.curve_slots.assign(static_cast<std::size_t>(rows), -1);
+        pool.extremes.resize(static_cast<std::size_t>(rows));
+        int slot = 0;
+        const auto add_curve = [&](int row) {
+            pool.curve_slots[static_cast<std::size_t>(row)] = slot;
+            double* curve = pool.curves.data() + static_cast<std::size_t>(slot++) * curve_stride;
+            raw_curve(run.basis, pool.rows.row(row).data(), curve);
+            pool.extremes[static_cast<std::size_t>(row)] = extremes_of(curve);
+        };
+        for (const int row : pool.index.rows) add_curve(row);
+        for (int row = 0; row < rows; ++row)
+            if (pool.curve_slots[static_cast<std::size_t>(row)] < 0) add_curve(row);
+    }
 }
 
 donor_pool make_donor_pool(const run_context& run, catchment_table combination_table, pool_curves curves) {

@@ -36,9 +36,10 @@ struct run_context {
 struct donor_pool {
     catchment_table rows;
     euclidean_index index;
-    // curve_stride values per row, when extremes has one entry per row (the
-    // buffer may be longer: it only grows, from pool to pool)
+    // curve_stride values per row, at the row's slot, when extremes has one
+    // entry per row (the buffer may be longer: it only grows, from pool to pool)
     std::vector<double> curves;
+    std::vector<int> curve_slots;
     std::vector<curve_extremes> extremes;
     // When the rules leave rows out: the whole combination table, and per row
     // of it its row in the pool or -1. Otherwise both empty: the pool is the
@@ -53,7 +54,9 @@ struct donor_pool {
     std::vector<double> parameter_ids;
 
     bool has_curves() const { return !extremes.empty(); }
-    const double* curve(int row) const { return curves.data() + static_cast<std::size_t>(row) * curve_stride; }
+    const double* curve(int row) const {
+        return curves.data() + static_cast<std::size_t>(curve_slots[static_cast<std::size_t>(row)]) * curve_stride;
+    }
 
     int table_row_count() const { return pool_rows.empty() ? rows.rows : whole_table.rows; }
     // Row r of the combination table as a leave-one-out target: its values,
