@@ -80,34 +80,35 @@ curve_extremes extremes_of(const double* curve) {
     return extremes;
 }
 
-// Every curve is shifted by its minimum m (search from 0), then all are divided
-// by the largest shifted value M (search from 0). Rounding is monotonic, so M
-// is the largest of (largest value - m) over the curves, found without shifting
-// first; each value is then (value - m) / M in one pass. NaN values never win
-// a search, so a NaN curve leaves the others' scaling alone and stays NaN.
+double common_maximum(const std::vector<curve_extremes>& extremes) {
+    double maximum = 0.0;
+    for (const curve_extremes& curve : extremes) {
+        const double shifted_largest = curve.largest - curve.shift;
+        if (shifted_largest > maximum) maximum = shifted_largest;
+    }
+    return maximum;
+}
+
+void scale_curve(const double* raw, double shift, double maximum, double* curve) {
+    // A maximum of 0 means every shifted curve is 0: they stay as they are.
+    if (maximum == 0.0) {
+        for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, load_pair(raw + 2 * p) - shift);
+        return;
+    }
+    const point_pair divisor = {maximum, maximum};
+    for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, (load_pair(raw + 2 * p) - shift) / divisor);
+}
+
 void scale_curves(const std::vector<const double*>& raw_curves, const std::vector<curve_extremes>& extremes,
                   andrews_table& table) {
     table.curve_count = static_cast<int>(raw_curves.size());
     // The buffer only grows: every value in use is written below.
     const std::size_t needed = static_cast<std::size_t>(table.curve_count) * curve_stride;
     if (table.values.size() < needed) table.values.resize(needed);
-    double maximum = 0.0;
-    for (const curve_extremes& curve : extremes) {
-        const double shifted_largest = curve.largest - curve.shift;
-        if (shifted_largest > maximum) maximum = shifted_largest;
-    }
-    // A maximum of 0 means every shifted curve is 0: they stay as they are.
-    const point_pair divisor = {maximum, maximum};
-    for (int c = 0; c < table.curve_count; ++c) {
-        const double* raw = raw_curves[static_cast<std::size_t>(c)];
-        double* curve = table.curve(c);
-        const double shift = extremes[static_cast<std::size_t>(c)].shift;
-        if (maximum == 0.0) {
-            for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, load_pair(raw + 2 * p) - shift);
-        } else {
-            for (int p = 0; p < curve_pairs; ++p) store_pair(curve + 2 * p, (load_pair(raw + 2 * p) - shift) / divisor);
-        }
-    }
+    const double maximum = common_maximum(extremes);
+    for (int c = 0; c < table.curve_count; ++c)
+        scale_curve(raw_curves[static_cast<std::size_t>(c)], extremes[static_cast<std::size_t>(c)].shift, maximum,
+                    table.curve(c));
 }
 
 void compute_andrews_curves(const andrews_basis& basis, const double* target_row,

@@ -54,6 +54,15 @@ struct andrews_table {
 void scale_curves(const std::vector<const double*>& raw_curves, const std::vector<curve_extremes>& extremes,
                   andrews_table& table);
 
+// The parts of that scaling. Every curve is shifted by its minimum m (search
+// from 0), then all are divided by the largest shifted value M (search from
+// 0). Rounding is monotonic, so M is the largest of (largest value - m) over
+// the curves, found without shifting first; each value is then (value - m) / M
+// in one pass. NaN values never win a search, so a NaN curve leaves the
+// others' scaling alone and stays NaN.
+double common_maximum(const std::vector<curve_extremes>& extremes);
+void scale_curve(const double* raw, double shift, double maximum, double* curve);
+
 // The same from rows: the curves of the target row and of the candidate rows
 // (n values after the ID each), computed afresh, shifted and scaled.
 void compute_andrews_curves(const andrews_basis& basis, const double* target_row,

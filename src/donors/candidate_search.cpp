@@ -61,17 +61,17 @@ bool search_index(const run_settings& settings, const catchment_table& pool, con
     if (index.empty() || !std::isfinite(settings.x_multiple)) return false;
     for (int w = 1; w <= n; ++w)
         if (!std::isfinite(target_row[w])) return false;
-    const double smallest = smallest_plain_sum(index, target_row + 1, excluded);
-    if (!(smallest <= 0x1p+800)) return false;
 
-    double factor = settings.x_multiple > 1.0 ? settings.x_multiple : 1.0;
-    if (settings.root_mode == root_mode_code::root) factor *= factor;
-    const double widening = 1.0 + 4.0 * (4.0 * n + 8.0) * 0x1p-53;
-    const double bound = std::max(factor * smallest * widening, 0x1p-900);
-    if (!(bound <= std::numeric_limits<double>::max())) return false;
+    sum_bound bound;
+    bound.factor = settings.x_multiple > 1.0 ? settings.x_multiple : 1.0;
+    if (settings.root_mode == root_mode_code::root) bound.factor *= bound.factor;
+    bound.widening = 1.0 + 4.0 * (4.0 * n + 8.0) * 0x1p-53;
+    bound.floor = 0x1p-900;
+    find_near_rows(index, target_row + 1, excluded, bound, scratch.near);
+    if (!(scratch.near.smallest <= 0x1p+800)) return false;
+    if (!(bound.of(scratch.near.smallest) <= std::numeric_limits<double>::max())) return false;
 
-    scratch.rows.clear();
-    rows_within(index, target_row + 1, bound, excluded, scratch.rows);
+    scratch.rows.assign(scratch.near.rows.begin(), scratch.near.rows.end());
     std::sort(scratch.rows.begin(), scratch.rows.end());
     scratch.distances.resize(scratch.rows.size());
     const metric_options options = metric_options_of(settings);

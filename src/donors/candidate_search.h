@@ -20,6 +20,7 @@ struct candidate_list {
 struct candidate_scratch {
     std::vector<double> distances;
     std::vector<int> rows;
+    near_rows near;
 };
 
 // Whether the run's metric is the Euclidean distance (Minkowski with p = 2,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -49,8 +50,12 @@ struct builder {
     double value(int row, int w) const { return table.row(row)[static_cast<std::size_t>(w) + 1]; }
 };
 
-// The plain sum from the target to the nearest point of a box.
+// The plain sum from the target to the nearest point of a box. The number of
+// values is a template argument for the usual combination sizes (-1: n), so
+// that the loops over them unroll.
+template <int N>
 double box_sum(const double* target, const double* low, const double* high, int n) {
+    if constexpr (N >= 0) n = N;
     double sum = 0.0;
     for (int w = 0; w < n; ++w) {
         double difference = 0.0;
@@ -61,7 +66,9 @@ double box_sum(const double* target, const double* low, const double* high, int 
     return sum;
 }
 
+template <int N>
 double point_sum(const double* target, const double* point, int n) {
+    if constexpr (N >= 0) n = N;
     double sum = 0.0;
     for (int w = 0; w < n; ++w) {
         const double difference = target[w] - point[w];
@@ -70,48 +77,68 @@ double point_sum(const double* target, const double* point, int n) {
     return sum;
 }
 
+template <int N>
 double node_sum(const euclidean_index& index, int node, const double* target) {
     const std::size_t offset = static_cast<std::size_t>(node) * index.n;
-    return box_sum(target, index.low.data() + offset, index.high.data() + offset, index.n);
+    return box_sum<N>(target, index.low.data() + offset, index.high.data() + offset, index.n);
 }
 
-void nearest(const euclidean_index& index, int node, const double* target, int excluded, double& best) {
-    const euclidean_index::node& here = index.nodes[static_cast<std::size_t>(node)];
-    if (here.left < 0) {
-        for (int i = here.begin; i < here.end; ++i) {
-            if (index.rows[static_cast<std::size_t>(i)] == excluded) continue;
-            const double sum = point_sum(target, index.points[static_cast<std::size_t>(i)], index.n);
-            if (best > sum) best = sum;
-        }
-        return;
-    }
-    // The nearer child first: its points make the bound tight sooner.
-    double near_sum = node_sum(index, here.left, target);
-    double far_sum = node_sum(index, here.right, target);
-    int near_child = here.left;
-    int far_child = here.right;
-    if (far_sum < near_sum) {
-        std::swap(near_sum, far_sum);
-        std::swap(near_child, far_child);
-    }
-    if (near_sum < best) nearest(index, near_child, target, excluded, best);
-    if (far_sum < best) nearest(index, far_child, target, excluded, best);
-}
+template <int N>
+struct near_walk {
+    const euclidean_index& index;
+    const double* target;
+    int excluded;
+    const sum_bound& bound;
+    near_rows& found;
+    double limit;  // bound.of(found.smallest), kept in step with it
 
-void within(const euclidean_index& index, int node, const double* target, double bound, int excluded,
-            std::vector<int>& rows) {
-    const euclidean_index::node& here = index.nodes[static_cast<std::size_t>(node)];
-    if (here.left < 0) {
-        for (int i = here.begin; i < here.end; ++i) {
+    void leaf(const euclidean_index::node& here) {
+        const int n = index.n;
+        const double* point = index.points.data() + static_cast<std::size_t>(here.begin) * n;
+        for (int i = here.begin; i < here.end; ++i, point += n) {
             const int row = index.rows[static_cast<std::size_t>(i)];
             if (row == excluded) continue;
-            if (point_sum(target, index.points[static_cast<std::size_t>(i)], index.n) <= bound)
-                rows.push_back(row);
+            const double sum = point_sum<N>(target, point, n);
+            if (found.smallest > sum) {
+                found.smallest = sum;
+                limit = bound.of(sum);
+            }
+            if (sum <= limit) {
+                found.rows.push_back(row);
+                found.sums.push_back(sum);
+            }
         }
-        return;
     }
-    for (const int child : {here.left, here.right})
-        if (node_sum(index, child, target) <= bound) within(index, child, target, bound, excluded, rows);
+
+    void visit(int node) {
+        const euclidean_index::node& here = index.nodes[static_cast<std::size_t>(node)];
+        if (here.left < 0) return leaf(here);
+        // The nearer child first: its points make the bound tight sooner.
+        double near_sum = node_sum<N>(index, here.left, target);
+        double far_sum = node_sum<N>(index, here.right, target);
+        int near_child = here.left;
+        int far_child = here.right;
+        if (far_sum < near_sum) {
+            std::swap(near_sum, far_sum);
+            std::swap(near_child, far_child);
+        }
+        if (near_sum <= limit) visit(near_child);
+        if (far_sum <= limit) visit(far_child);
+    }
+};
+
+template <int N>
+void walk(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
+          near_rows& found) {
+    near_walk<N> walker{index, target_values, excluded, bound, found, bound.of(found.smallest)};
+    if (node_sum<N>(index, 0, target_values) <= walker.limit) walker.visit(0);
+}
+
+template <int... Sizes>
+void walk_dispatch(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
+                   near_rows& found, std::integer_sequence<int, Sizes...>) {
+    if (!((index.n == Sizes ? (walk<Sizes>(index, target_values, excluded, bound, found), true) : false) || ...))
+        walk<-1>(index, target_values, excluded, bound, found);
 }
 
 }  // namespace
@@ -133,19 +160,30 @@ euclidean_index make_euclidean_index(const catchment_table& table) {
     index.high.reserve(nodes * static_cast<std::size_t>(index.n));
     build.build(0, static_cast<int>(build.order.size()));
     index.rows = build.order;
-    index.points.reserve(index.rows.size());
-    for (const int row : index.rows) index.points.push_back(table.row(row).data() + 1);
+    index.points.reserve(index.rows.size() * static_cast<std::size_t>(index.n));
+    for (const int row : index.rows) {
+        const const_catchment_row values = table.row(row);
+        index.points.insert(index.points.end(), values.begin() + 1, values.end());
+    }
     return index;
 }
 
-double smallest_plain_sum(const euclidean_index& index, const double* target_values, int excluded) {
-    double best = std::numeric_limits<double>::infinity();
-    if (!index.empty()) nearest(index, 0, target_values, excluded, best);
-    return best;
-}
-
-void rows_within(const euclidean_index& index, const double* target_values, double bound, int excluded,
-                 std::vector<int>& rows) {
-    if (!index.empty() && node_sum(index, 0, target_values) <= bound)
-        within(index, 0, target_values, bound, excluded, rows);
+void find_near_rows(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
+                    near_rows& found) {
+    found.smallest = std::numeric_limits<double>::infinity();
+    found.rows.clear();
+    found.sums.clear();
+    if (index.empty()) return;
+    walk_dispatch(index, target_values, excluded, bound, found, std::make_integer_sequence<int, 9>{});
+    // Rows taken while the smallest sum was still larger may lie beyond the
+    // final bound.
+    const double limit = bound.of(found.smallest);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < found.rows.size(); ++i)
+        if (found.sums[i] <= limit) {
+            found.rows[kept] = found.rows[i];
+            found.sums[kept++] = found.sums[i];
+        }
+    found.rows.resize(kept);
+    found.sums.resize(kept);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "common/catchment_table.h"
@@ -19,15 +20,15 @@
 // Rows with a value that is not finite are left out of the tree (their
 // distances are NaN or infinite, so they are never the nearest nor near).
 //
-// The index refers to the table's rows, which must stay where they are while
-// it is used (a table moved keeps them; a table copied does not).
+// The index holds its own copy of the values, point after point in tree
+// order, so that a leaf's points lie side by side in memory.
 struct euclidean_index {
     struct node {
         int begin = 0, end = 0;    // its points
         int left = -1, right = -1;  // children; -1 for a leaf
     };
     int n = 0;                      // values per row
-    std::vector<const double*> points;  // the values of each point's row (after its ID), in tree order
+    std::vector<double> points;     // n values (after the row's ID) per point, in tree order
     std::vector<int> rows;          // the table row of each point
     std::vector<node> nodes;        // nodes[0] is the root
     std::vector<double> low, high;  // each node's box, n values each
@@ -37,11 +38,29 @@ struct euclidean_index {
 
 euclidean_index make_euclidean_index(const catchment_table& table);
 
-// The smallest plain sum from the target's values (n values, the ID left out)
-// to a row other than `excluded`; +infinity when there is none.
-double smallest_plain_sum(const euclidean_index& index, const double* target_values, int excluded);
+// The bound on the plain sums of the rows sought, from the smallest plain sum:
+// max(factor * smallest * widening, floor), factor and widening at least 1.
+// It never decreases as the smallest sum grows, and is never below it.
+struct sum_bound {
+    double factor = 1.0;
+    double widening = 1.0;
+    double floor = 0.0;
 
-// Appends to `rows` every table row other than `excluded` whose plain sum from
-// the target is at most `bound`, in no particular order.
-void rows_within(const euclidean_index& index, const double* target_values, double bound, int excluded,
-                 std::vector<int>& rows);
+    double of(double smallest) const { return std::max(factor * smallest * widening, floor); }
+};
+
+// The rows near a target, found in one walk of the tree: the smallest plain
+// sum from the target's values (n values, the ID left out) to a row other than
+// `excluded` (+infinity when there is none), and every row other than
+// `excluded` whose plain sum is at most bound.of(smallest), in no particular
+// order. The walk passes over a node only when its box lies beyond the bound
+// of the smallest sum found so far, which is never below the final bound, so
+// it finds what a search for the smallest sum followed by one for the rows
+// within its bound would.
+struct near_rows {
+    double smallest = 0.0;
+    std::vector<int> rows;
+    std::vector<double> sums;  // the plain sum of each row found
+};
+void find_near_rows(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
+                    near_rows& found);

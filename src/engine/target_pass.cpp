@@ -51,12 +51,18 @@ void compute_target(const run_context& run, const donor_pool& pool, const target
     };
     add_curve(target.row, target.pool_row);
     for (const int row : found.rows) add_curve(pool.rows.row(row).data(), row);
-    scale_curves(workspace.raw_curves, workspace.extremes, table);
-
-    screen_candidates(table, workspace.candidate_ids, found.distances, method, result.candidates);
     const double limit = method == method_code::md ? run.settings.deviation_limit : run.settings.ce_limit;
-    for (int j = 0; j < result.candidate_count(); ++j)
-        if (is_donor(method, result.candidates[static_cast<std::size_t>(j)].score, limit)) result.donors.push_back(j);
+    if (!target.scores && method == method_code::md && !target.curves) {
+        md_donor_positions(workspace.raw_curves, workspace.extremes, limit, workspace.verdicts, result.donors);
+        for (std::size_t j = 0; j < found.rows.size(); ++j)
+            result.candidates.push_back({workspace.candidate_ids[j], found.distances[j], std::nan("")});
+    } else {
+        scale_curves(workspace.raw_curves, workspace.extremes, table);
+        screen_candidates(table, workspace.candidate_ids, found.distances, method, result.candidates);
+        for (int j = 0; j < result.candidate_count(); ++j)
+            if (is_donor(method, result.candidates[static_cast<std::size_t>(j)].score, limit))
+                result.donors.push_back(j);
+    }
 
     // The catchments the parameters come from, as positions among the
     // candidates: the donors, or every candidate for want of them, cut to
@@ -73,10 +79,20 @@ void compute_target(const run_context& run, const donor_pool& pool, const target
         keep_nearest(workspace.fallback, result.candidates, max_donors);
         used = &workspace.fallback;
     }
-    for (const int j : *used) result.transfer_records.push_back(result.candidates[static_cast<std::size_t>(j)]);
-    weighted_mean(run.parameters, result.transfer_records, result.parameters);
-    if (target.deviations)
-        parameter_deviations(result.parameters, run.parameters.row(result.id).subspan(1), result.deviations);
+    workspace.donor_parameters.clear();
+    for (const int j : *used) {
+        const screening_record& record = result.candidates[static_cast<std::size_t>(j)];
+        result.transfer_records.push_back(record);
+        workspace.donor_parameters.push_back(pool.parameters_of(run, found.rows[static_cast<std::size_t>(j)], record.id));
+    }
+    weighted_mean(run.parameters.parameter_count(), workspace.donor_parameters.data(), result.transfer_records,
+                  result.parameters);
+    if (target.deviations) {
+        const double* own = target.pool_row >= 0 ? pool.parameters_of(run, target.pool_row, result.id)
+                                                 : run.parameters.row(result.id).data();
+        parameter_deviations(result.parameters, std::span<const double>(own + 1, result.parameters.size()),
+                             result.deviations);
+    }
 
     if (target.curves) {
         // The target's curve, then those of the catchments its parameters came from.

@@ -4,6 +4,7 @@
 
 #include "donors/andrews_curves.h"
 #include "donors/candidate_search.h"
+#include "donors/md_verdict.h"
 #include "donors/screening.h"
 #include "engine/donor_pool.h"
 
@@ -19,6 +20,10 @@ struct target_request {
     bool deviations = false;      // compare with its calibrated parameters (by its ID)
     bool curves = false;          // keep the scaled curves of the target and the donors
     bool fallback_to_candidates = false;  // no donor: transfer from every candidate instead
+    // false: only which candidates are donors is needed, not their scores,
+    // which may then be left NaN (for a consumer that reads only the donors
+    // and the transfer, such as a search)
+    bool scores = true;
 };
 
 // Where the transferred parameters come from.
@@ -27,7 +32,8 @@ enum class parameter_source { donors, candidates, none };
 struct target_result {
     double id = 0.0;
     double minimum_distance = 0.0;
-    // Every candidate in pool order: ID, distance and, once screened, score.
+    // Every candidate in pool order: ID, distance and, once screened, score
+    // (NaN when the request asks for no scores).
     std::vector<screening_record> candidates;
     bool screened = false;  // false when the method is none: nothing below is set
     // Positions among the candidates, in order, of the donors the target
@@ -55,7 +61,9 @@ struct target_workspace {
     std::vector<const double*> raw_curves;
     std::vector<curve_extremes> extremes;
     andrews_table scaled;
+    md_verdict_scratch verdicts;
     std::vector<double> candidate_ids;
+    std::vector<const double*> donor_parameters;  // of the transfer records, in their order
     std::vector<int> fallback;  // the candidates a target without donors takes instead
     target_result result;  // for a consumer that takes one result at a time
 };

@@ -15,31 +15,76 @@ namespace {
 // What one worker reuses from combination to combination.
 struct worker_space {
     catchment_table combination_table;
+    donor_pool pool;
     target_workspace workspace;
     target_result result;
     target_outcomes outcomes;
     std::vector<double> values;
+    std::vector<int> order, position, table_row_of_pool;
+    std::vector<char> placed;
 };
+
+// One target's outcome as add_target_outcome forms it, into its place.
+void set_target_outcome(const search_context& context, const target_result& result, char& has_donors,
+                        double* deviations);
 
 // Target passes are reported to the progress in batches of this many.
 constexpr int passes_per_report = 16;
+
+// The order the scored targets are computed in: the tree's order of their
+// pool rows where there is an index, then every other scored target in table
+// order. Neighbours in the tree share most of their candidates, so their
+// curves are still in the cache when the next target reads them; each
+// target's outcome is the same whenever it is computed.
+void order_targets(const search_context& context, const run_context& run, const donor_pool& pool,
+                   worker_space& space) {
+    std::vector<int>& order = space.order;
+    order.clear();
+    space.table_row_of_pool.assign(static_cast<std::size_t>(pool.rows.rows), -1);
+    for (int target = 0; target < context.targets; ++target) {
+        const int pool_row = pool.pool_row_of(target);
+        if (pool_row >= 0) space.table_row_of_pool[static_cast<std::size_t>(pool_row)] = target;
+    }
+    space.placed.assign(static_cast<std::size_t>(context.targets), 0);
+    for (const int pool_row : pool.index.rows) {
+        const int target = space.table_row_of_pool[static_cast<std::size_t>(pool_row)];
+        if (target < 0 || !run.rules.is_scored(target)) continue;
+        order.push_back(target);
+        space.placed[static_cast<std::size_t>(target)] = 1;
+    }
+    for (int target = 0; target < context.targets; ++target)
+        if (run.rules.is_scored(target) && space.placed[static_cast<std::size_t>(target)] == 0) order.push_back(target);
+}
 
 // The scored targets' outcomes of one combination, in target order, into the
 // worker's outcomes. Targets the donor rules leave out of scores need no pass.
 void compute_outcomes(const search_context& context, const run_context& run, const combination& columns,
                       worker_space& space, search_progress* progress) {
     project_combination(*context.normalised_table, columns, space.combination_table);
-    const donor_pool pool = make_donor_pool(run, space.combination_table, pool_curves::computed_once);
-    space.outcomes.clear(run.parameters.parameter_count());
-    for (int target = 0; target < context.targets; ++target) {
-        if (run.rules.is_scored(target)) {
-            const target_request request{pool.table_row(target), pool.pool_row_of(target), true, false, false};
-            compute_target(run, pool, request, space.workspace, space.result);
-            add_target_outcome(context, space.result, space.outcomes);
-        }
-        if (progress != nullptr && (target + 1) % passes_per_report == 0) progress->add_passes(passes_per_report);
+    fill_donor_pool(run, space.combination_table, pool_curves::computed_once, space.pool);
+    const donor_pool& pool = space.pool;
+    order_targets(context, run, pool, space);
+    // Each scored target's place among the scored ones, in table order.
+    space.position.assign(static_cast<std::size_t>(context.targets), -1);
+    int scored = 0;
+    for (int target = 0; target < context.targets; ++target)
+        if (run.rules.is_scored(target)) space.position[static_cast<std::size_t>(target)] = scored++;
+    const int c = run.parameters.parameter_count();
+    space.outcomes.clear(c);
+    space.outcomes.has_donors.resize(static_cast<std::size_t>(scored));
+    space.outcomes.deviations.resize(static_cast<std::size_t>(scored) * static_cast<std::size_t>(c));
+    int passes = 0;
+    for (const int target : space.order) {
+        target_request request{pool.table_row(target), pool.pool_row_of(target), true, false, false};
+        request.scores = false;  // the outcome reads only the donors and the transfer
+        compute_target(run, pool, request, space.workspace, space.result);
+        const std::size_t at = static_cast<std::size_t>(space.position[static_cast<std::size_t>(target)]);
+        set_target_outcome(context, space.result, space.outcomes.has_donors[at],
+                           space.outcomes.deviations.data() + at * static_cast<std::size_t>(c));
+        if (progress != nullptr && ++passes % passes_per_report == 0) progress->add_passes(passes_per_report);
     }
-    if (progress != nullptr) progress->add_passes(static_cast<std::uint64_t>(context.targets % passes_per_report));
+    if (progress != nullptr)
+        progress->add_passes(static_cast<std::uint64_t>(context.targets - passes / passes_per_report * passes_per_report));
 }
 
 combination_result evaluate_one(const search_context& context, const run_context& run, std::uint64_t number,
@@ -104,16 +149,28 @@ void run_on_workers(const search_context& context, int size, std::size_t count, 
 
 }  // namespace
 
-void add_target_outcome(const search_context& context, const target_result& result, target_outcomes& outcomes) {
-    outcomes.has_donors.push_back(result.donor_count() > 0 ? 1 : 0);
+namespace {
+
+void set_target_outcome(const search_context& context, const target_result& result, char& has_donors,
+                        double* deviations) {
+    has_donors = result.donor_count() > 0 ? 1 : 0;
     if (context.spreads.empty()) {
-        for (const double deviation : result.deviations) outcomes.deviations.push_back(deviation_as_written(deviation));
+        for (std::size_t h = 0; h < result.deviations.size(); ++h)
+            deviations[h] = deviation_as_written(result.deviations[h]);
         return;
     }
     const const_catchment_row own = context.run.parameters.row(result.id).subspan(1);
     for (std::size_t h = 0; h < result.deviations.size(); ++h)
-        outcomes.deviations.push_back(
-            scaled_deviation(deviation_as_written(result.deviations[h]), own[h], context.spreads[h]));
+        deviations[h] = scaled_deviation(deviation_as_written(result.deviations[h]), own[h], context.spreads[h]);
+}
+
+}  // namespace
+
+void add_target_outcome(const search_context& context, const target_result& result, target_outcomes& outcomes) {
+    outcomes.has_donors.push_back(0);
+    outcomes.deviations.resize(outcomes.deviations.size() + result.deviations.size());
+    set_target_outcome(context, result, outcomes.has_donors.back(),
+                       outcomes.deviations.data() + outcomes.deviations.size() - result.deviations.size());
 }
 
 combination_source numbered(const combination_numbering& numbering, number_slice range) {

@@ -25,6 +25,10 @@ parameter_lookup make_parameter_lookup(const catchment_table& parameter_table);
 // is 0/0, a NaN.
 void weighted_mean(const parameter_lookup& parameters, std::vector<screening_record>& donors,
                    std::vector<double>& weighted);
+// The same with each donor's parameter row (its ID, then c parameters) given
+// in the order of the records.
+void weighted_mean(int c, const double* const* donor_parameters, std::vector<screening_record>& donors,
+                   std::vector<double>& weighted);
 
 // The absolute percentage deviation of each weighted parameter from the
 // calibrated one, |weighted / own * 100 - 100|, into `deviations`.
