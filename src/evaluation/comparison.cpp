@@ -60,7 +60,7 @@ void compare_schemes(const std::string& working_folder, const comparison_inputs&
 
 void compare_best_targets(const comparison_inputs& inputs, std::vector<combination_targets>& best,
                           const std::string& first_source, const std::vector<std::size_t>& order,
-                          run_evaluation& evaluation) {
+                          run_evaluation& evaluation, const std::vector<further_scheme>& further) {
     const catchment_table& table = inputs.gauged->parameters;
     const std::size_t compared = best.size();
 
@@ -76,6 +76,7 @@ void compare_best_targets(const comparison_inputs& inputs, std::vector<combinati
     std::vector<const target_outcomes*> schemes;
     for (const combination_targets& targets : best) schemes.push_back(&targets.outcomes);
     for (const target_outcomes& outcomes : baselines) schemes.push_back(&outcomes);
+    for (const further_scheme& scheme : further) schemes.push_back(scheme.outcomes);
     const std::vector<std::vector<double>> scores = resample_scores(schemes, inputs.resamples, inputs.workers);
 
     for (std::size_t rank = 0; rank < compared; ++rank) {
@@ -91,5 +92,12 @@ void compare_best_targets(const comparison_inputs& inputs, std::vector<combinati
     comparison.schemes.push_back(scheme_of(std::to_string(first.number), first_outcomes, scores[0]));
     for (std::size_t b = 0; b < baselines.size(); ++b)
         comparison.schemes.push_back(scheme_of(baseline_names[b], baselines[b], scores[compared + b]));
+    for (std::size_t f = 0; f < further.size(); ++f)
+        comparison.schemes.push_back(
+            scheme_of(further[f].name, *further[f].outcomes, scores[compared + baselines.size() + f]));
     evaluation.comparison = std::move(comparison);
+}
+
+bool is_baseline(const scheme_result& scheme) {
+    return std::find(std::begin(baseline_names), std::end(baseline_names), scheme.name) != std::end(baseline_names);
 }
