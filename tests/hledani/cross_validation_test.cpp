@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "hledani/cross_validation.h"
 #include "scoring/target_folds.h"
 #include "support/program_run.h"
 #include "support/working_folder.h"
@@ -214,6 +215,80 @@ TEST(CrossValidation, ConsolePageAndKeptBest) {
     ASSERT_EQ(without.status, 0);
     EXPECT_EQ(without.out.find("krizov"), std::string::npos);
     EXPECT_FALSE(fs::exists(plain.path("output_data/hledani_MD/krizova_validace_2.txt")));
+}
+
+// Where the descriptor table names its columns, the file gains the names
+// after the columns, as the ranking does, and the console and the page name
+// the sets; the figures are those of the numbered table.
+TEST(CrossValidation, NamedAsTheRanking) {
+    const working_folder numbered;
+    const working_folder named;
+    copy_example(numbered);
+    copy_example(named);
+    const std::string path = "input_data/nenorm_deskriptory_povodi.txt";
+    named.write(path, "ID area lat lon gravelius perimeter elev slope aspect forest grass wetland water urban shrubs "
+                      "crops snow\n" + named.read(path));
+    ASSERT_EQ(search(numbered, folds_run).status, 0);
+    const program_run run = search(named, folds_run);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> plain = lines_of(numbered.read("output_data/hledani_MD/krizova_validace_2.txt"));
+    const std::vector<std::string> rows = lines_of(named.read("output_data/hledani_MD/krizova_validace_2.txt"));
+    ASSERT_EQ(rows.size(), plain.size());
+    EXPECT_EQ(rows[0], "skupina\tpovodi\tbez_daru\tkombinace\tdeskriptor_1\tdeskriptor_2\tnazvy_deskriptoru\t"
+                       "povodi_trenovaci\tskore_trenovaci\tskore_testovaci");
+    // Fold 2 and the whole search choose 3 10: lon grass.
+    EXPECT_EQ(fields_of(rows[2])[6], "lon grass");
+    EXPECT_EQ(fields_of(rows[4])[6], "lon grass");
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        std::vector<std::string> f = fields_of(rows[r]);
+        f.erase(f.begin() + 6);
+        EXPECT_EQ(f, fields_of(plain[r])) << r;
+    }
+    EXPECT_NE(run.out.find("skupina 2, cilu 40: c. 36 (lon grass)  skore trenovaci"), std::string::npos) << run.out;
+    EXPECT_NE(named.read("output_data/hledani_MD/vsechny_2.html").find("<td class=\"text\">lon grass</td>"),
+              std::string::npos);
+}
+
+// A fold takes the combination ranked first on its training targets, in the
+// ranking's order whatever order the workers hand them in: the lower score,
+// then, on equal scores, the lower number; the held-out score travels with
+// the choice.
+TEST(CrossValidation, FoldChoiceFollowsTheRanking) {
+    // Four targets with donors, one parameter; fold 1 trains on targets 1
+    // and 3, fold 2 on 0 and 2.
+    const auto offered = [](const std::vector<std::pair<int, std::vector<double>>>& combinations) {
+        fold_selection selection;
+        start_fold_selection(selection, 4, 2);
+        selection.fold_of = {0, 1, 0, 1};
+        const combination_observer observe = fold_observer(selection);
+        for (const auto& [number, deviations] : combinations) {
+            combination_result result;
+            result.number = number;
+            result.columns = {number, number + 1};
+            target_outcomes outcomes;
+            outcomes.clear(1);
+            outcomes.has_donors = {1, 1, 1, 1};
+            outcomes.deviations = deviations;
+            observe(result, outcomes);
+        }
+        return selection.choices;
+    };
+    // 7: fold 1 trains at 30, holds out 20; fold 2 trains at 20, holds out 30.
+    // 3: fold 1 trains at 30 (a tie with 7, the lower number), holds out 70.
+    // 9: fold 1 trains at 27.5 (the best), fold 2 at 1.5.
+    const std::vector<fold_choice> best = offered({{7, {10, 20, 30, 40}}, {3, {50, 20, 90, 40}}, {9, {1, 25, 2, 30}}});
+    ASSERT_EQ(best.size(), 2u);
+    EXPECT_EQ(best[0].training.number, 9);
+    EXPECT_EQ(best[0].training.score, 27.5);
+    EXPECT_EQ(best[0].held_out.score, 1.5);
+    EXPECT_EQ(best[1].training.number, 9);
+    EXPECT_EQ(best[1].training.columns, (std::vector<int>{9, 10}));
+    EXPECT_EQ(best[1].held_out.score, 27.5);
+
+    const std::vector<fold_choice> tied = offered({{7, {10, 20, 30, 40}}, {3, {50, 20, 90, 40}}, {5, {10, 20, 30, 40}}});
+    EXPECT_EQ(tied[0].training.number, 3);  // all three train at 30: the lowest number
+    EXPECT_EQ(tied[0].held_out.score, 70.0);
+    EXPECT_EQ(tied[1].training.number, 5);  // 5 and 7 train at 20, 3 at 70
 }
 
 // More folds than scored targets stop before the search, with the count.
