@@ -88,16 +88,32 @@ baseline_set baseline_outcomes(const comparison_inputs& inputs, const std::vecto
 
 run_comparison comparison_of(const comparison_inputs& inputs, int best_number, const target_outcomes& first_ranked,
                              std::span<const double> first_scores, const target_outcomes& first_percent,
-                             const baseline_set& baselines, std::vector<std::vector<double>>& ranked_scores) {
+                             const baseline_set& baselines, std::vector<std::vector<double>>& ranked_scores,
+                             const std::vector<further_scheme>& further) {
     const bool spread_ranks = inputs.rescaling != nullptr;
     const target_outcomes first_other =
         spread_ranks ? first_percent : outcomes_in_spread(inputs, baselines.target_rows, first_percent);
+    // A further scheme under the other measure: in percent of the spread
+    // from its outcomes in percent; ranked by the spread, its outcomes in
+    // percent where the caller has them, else none (its row then has no
+    // score under the other measure).
+    std::vector<target_outcomes> further_other;
+    for (const further_scheme& scheme : further) {
+        target_outcomes none;
+        none.clear(first_ranked.parameter_count);
+        further_other.push_back(!spread_ranks ? outcomes_in_spread(inputs, baselines.target_rows, *scheme.outcomes)
+                                : scheme.percent_outcomes != nullptr ? *scheme.percent_outcomes
+                                                                     : none);
+    }
     // One pass of resamples: the baselines under the ranking's measure, then
-    // the best combination and the baselines under the other.
+    // the best combination and the baselines under the other, then the
+    // further schemes under both.
     std::vector<const target_outcomes*> schemes;
     for (const target_outcomes& outcomes : baselines.ranked) schemes.push_back(&outcomes);
     schemes.push_back(&first_other);
     for (const target_outcomes& outcomes : baselines.other) schemes.push_back(&outcomes);
+    for (const further_scheme& scheme : further) schemes.push_back(scheme.outcomes);
+    for (const target_outcomes& outcomes : further_other) schemes.push_back(&outcomes);
     std::vector<std::vector<double>> scores = resample_scores(schemes, inputs.resamples, inputs.workers);
     const std::size_t count = baselines.ranked.size();
     const std::span<const double> other_first_scores = scores[count];
@@ -114,6 +130,17 @@ run_comparison comparison_of(const comparison_inputs& inputs, int best_number, c
         comparison.schemes.back().verdict = paired_verdict_of(first_scores, scores[b]);
         comparison.other_schemes.push_back(scheme_of(baseline_names[b], baselines.other[b], scores[count + 1 + b]));
         comparison.other_schemes.back().verdict = paired_verdict_of(other_first_scores, scores[count + 1 + b]);
+    }
+    // A further scheme is weighed against the baseline to beat, the last one
+    // (spatial proximity with k donors where coordinates are given).
+    const std::size_t further_first = 2 * count + 1;
+    for (std::size_t f = 0; f < further.size(); ++f) {
+        const std::span<const double> ranked = scores[further_first + f];
+        const std::span<const double> other = scores[further_first + further.size() + f];
+        comparison.schemes.push_back(scheme_of(further[f].name, *further[f].outcomes, ranked));
+        comparison.schemes.back().verdict = paired_verdict_of(ranked, scores[count - 1]);
+        comparison.other_schemes.push_back(scheme_of(further[f].name, further_other[f], other));
+        comparison.other_schemes.back().verdict = paired_verdict_of(other, scores[2 * count]);
     }
     for (std::size_t k = 0; k < baselines.sweep_ranked.size(); ++k) {
         const std::string name = std::string(baseline_names[2]) + std::to_string(k + 1);
@@ -153,7 +180,8 @@ void compare_schemes(const std::string& working_folder, const comparison_inputs&
 
 void compare_best_targets(const comparison_inputs& inputs, std::vector<combination_targets>& best,
                           const target_outcomes& first_percent, const std::string& first_source,
-                          const std::vector<std::size_t>& order, run_evaluation& evaluation) {
+                          const std::vector<std::size_t>& order, run_evaluation& evaluation,
+                          const std::vector<further_scheme>& further) {
     const catchment_table& table = inputs.gauged->parameters;
     const std::size_t compared = best.size();
 
@@ -172,7 +200,7 @@ void compare_best_targets(const comparison_inputs& inputs, std::vector<combinati
     const std::vector<std::vector<double>> scores = resample_scores(schemes, inputs.resamples, inputs.workers);
     std::vector<std::vector<double>> baseline_scores;
     evaluation.comparison =
-        comparison_of(inputs, first.number, first_outcomes, scores[0], first_in_percent, baselines, baseline_scores);
+        comparison_of(inputs, first.number, first_outcomes, scores[0], first_in_percent, baselines, baseline_scores, further);
 
     for (std::size_t rank = 0; rank < compared; ++rank) {
         combination_result& result = evaluation.combinations[order[rank]];
@@ -185,4 +213,8 @@ void compare_best_targets(const comparison_inputs& inputs, std::vector<combinati
                 result.shares_below_baselines.push_back(share_lower(scores[rank], baseline));
     }
     keep_map(inputs, first.number, best[0].ids, first_outcomes, baselines.ranked, evaluation);
+}
+
+bool is_baseline(const scheme_result& scheme) {
+    return std::find(std::begin(baseline_names), std::end(baseline_names), scheme.name) != std::end(baseline_names);
 }

@@ -42,15 +42,27 @@ struct comparison_inputs {
 void compare_schemes(const std::string& working_folder, const comparison_inputs& inputs,
                      const std::vector<std::size_t>& order, run_evaluation& evaluation);
 
+// A scheme of the comparison besides the combinations and the baselines (a
+// search's cross-validated choice): its outcomes over rank 1's targets, in
+// their order.
+struct further_scheme {
+    std::string name;
+    const target_outcomes* outcomes = nullptr;          // under the ranking's measure
+    const target_outcomes* percent_outcomes = nullptr;  // in percent, where the ranking measures in the spread
+};
+
 // The same once the targets of the best few are at hand: best[rank] holds the
 // scored targets of the combination at order[rank], for each rank below
 // compared_combinations and the number of combinations; first_percent holds
 // rank 1's outcomes in percent of the calibrated value (best[0]'s own where
 // the ranking measures so); first_source names where rank 1's targets come
-// from, in the stops for a target without calibrated parameters.
+// from, in the stops for a target without calibrated parameters. The further
+// schemes are resampled with the rest (so paired with them) and follow the
+// baselines.
 void compare_best_targets(const comparison_inputs& inputs, std::vector<combination_targets>& best,
                           const target_outcomes& first_percent, const std::string& first_source,
-                          const std::vector<std::size_t>& order, run_evaluation& evaluation);
+                          const std::vector<std::size_t>& order, run_evaluation& evaluation,
+                          const std::vector<further_scheme>& further = {});
 
 // The baselines over targets given by their IDs, in target order: the
 // regional median, then spatial proximity with one and with k donors where
@@ -77,13 +89,17 @@ inline constexpr const char* baseline_names[] = {"regionalni_median", "prostorov
 // measure go to ranked_scores, for the shares of other combinations.
 run_comparison comparison_of(const comparison_inputs& inputs, int best_number, const target_outcomes& first_ranked,
                              std::span<const double> first_scores, const target_outcomes& first_percent,
-                             const baseline_set& baselines, std::vector<std::vector<double>>& ranked_scores);
+                             const baseline_set& baselines, std::vector<std::vector<double>>& ranked_scores,
+                             const std::vector<further_scheme>& further = {});
 
 // Where the coordinates are given, the evaluation's map of the combination
 // numbered `combination` and of the baselines over its targets (ids).
 void keep_map(const comparison_inputs& inputs, int combination, const std::vector<double>& ids,
               const target_outcomes& outcomes, const std::vector<target_outcomes>& baselines,
               run_evaluation& evaluation);
+
+// Whether a scheme of the comparison is one of the baselines.
+bool is_baseline(const scheme_result& scheme);
 
 // A scheme of the comparison: its summary over its outcomes and the interval
 // of its resample scores (NaN without a score).

@@ -137,6 +137,7 @@ std::vector<chart_reference> baseline_references(const run_evaluation& evaluatio
     const run_comparison& comparison = *evaluation.comparison;
     for (std::size_t s = 1; s < comparison.schemes.size(); ++s) {
         const scheme_result& scheme = comparison.schemes[s];
+        if (!is_baseline(scheme)) continue;
         const double value = parameter == 0 ? scheme.summary.score
                                             : scheme.summary.parameters[static_cast<std::size_t>(parameter) - 1].score_median;
         references.push_back({scheme_label(scheme, comparison), value});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/printf_text.h"
+#include "evaluation/comparison.h"
 #include "evaluation/report_text.h"
 
 namespace {
@@ -64,7 +65,13 @@ std::string verdict_lines(const run_evaluation& evaluation) {
     const std::vector<scheme_result>& percent = schemes_under(comparison, deviation_kind::percent);
     const std::vector<scheme_result>& spread = schemes_under(comparison, deviation_kind::spread);
     for (std::size_t s = 1; s < percent.size(); ++s) {
-        text += "proti " + scheme_label(percent[s], comparison) + ":";
+        // A further scheme (the search's cross-validated choice) is weighed
+        // against the baseline to beat, the last baseline before it.
+        std::size_t reference = s;
+        while (!is_baseline(percent[reference])) --reference;
+        text += is_baseline(percent[s]) ? "proti " + scheme_label(percent[s], comparison) + ":"
+                                        : scheme_label(percent[s], comparison) + " proti " +
+                                              scheme_label(percent[reference], comparison) + ":";
         for (const deviation_kind kind : both_measures)
             text += std::string(kind == deviation_kind::percent ? " " : ", ") + find_deviation_kind(kind)->option_value +
                     ' ' + scheme_verdict_text((kind == deviation_kind::percent ? percent : spread)[s]);

@@ -101,6 +101,7 @@ combination_result evaluate_one(const search_context& context, const run_context
     result.share_with_donors = summary.share_with_donors;
     result.score = summary.score;
     result.parameters = std::move(summary.parameters);
+    if (context.observe != nullptr) (*context.observe)(result, space.outcomes);
     return result;
 }
 

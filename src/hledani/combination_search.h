@@ -18,15 +18,23 @@
 // gives it from the files (the deviations taken as the files hold them). No
 // per-target file is written.
 //
+// Where observe is set, it is handed each combination's result and its scored
+// targets' outcomes as the search forms them, on the worker thread, before
+// the result goes on: what may be had of a combination's targets without
+// keeping them (cross_validation.h). It must guard what it shares.
+//
 // The targets are the first rows of the table; those the donor rules leave
 // out of scores (run.rules) get no pass. With --odchylka rozpeti each
 // deviation is taken in percent of its parameter's spread, as the evaluation
 // takes the deviation file's.
+using combination_observer = std::function<void(const combination_result& result, const target_outcomes& outcomes)>;
+
 struct search_context {
     run_context run;                          // settings, parameters, donor rules; the basis is made per size
     const catchment_table* normalised_table;  // every catchment, normalised
     int targets = 0;                          // the first rows that are targets
     std::vector<double> spreads;              // per parameter with --odchylka rozpeti; empty otherwise
+    const combination_observer* observe = nullptr;
 };
 
 // One target's outcome as the score takes it, appended to outcomes: whether it

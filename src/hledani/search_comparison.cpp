@@ -64,7 +64,7 @@ gauged_catchments search_gauged_catchments(const catchment_tables& tables, const
 }
 
 void compare_best_combinations(const search_references& references, const std::vector<std::size_t>& order,
-                               run_evaluation& evaluation) {
+                               run_evaluation& evaluation, const std::vector<further_scheme>& further) {
     const std::size_t compared = std::min(compared_combinations, order.size());
     if (compared == 0) return;
     std::vector<combination> sets;
@@ -76,7 +76,8 @@ void compare_best_combinations(const search_references& references, const std::v
 
     const target_outcomes first_percent = percent_outcomes(references, sets.front(), best.front().outcomes);
     std::optional<deviation_rescaling> rescaling;
-    compare_best_targets(inputs_of(references, rescaling), best, first_percent, targets_source(), order, evaluation);
+    compare_best_targets(inputs_of(references, rescaling), best, first_percent, targets_source(), order, evaluation,
+                         further);
 }
 
 void weigh_step(forward_bootstrap& bootstrap, forward_step& step) {

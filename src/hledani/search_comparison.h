@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "evaluation/combination_evaluation.h"
+#include "evaluation/comparison.h"
 #include "evaluation/gauged_catchments.h"
 #include "hledani/combination_search.h"
 #include "hledani/forward_selection.h"
@@ -40,9 +41,10 @@ struct search_references {
 
 // --vsechny: the comparison of the combinations in `order` (best first), as
 // the evaluation makes it: the intervals and shares of the best 20 and the
-// baselines over their targets.
+// baselines over their targets, and of the further schemes over the same
+// targets (the cross-validated choice) as further rows.
 void compare_best_combinations(const search_references& references, const std::vector<std::size_t>& order,
-                               run_evaluation& evaluation);
+                               run_evaluation& evaluation, const std::vector<further_scheme>& further = {});
 
 // --postupne: the resample scores of each step's set as the selection weighs
 // it (forward_selection's weigh), and the share of resamples in which it

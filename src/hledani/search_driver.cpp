@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include "common/console.h"
 #include "common/input_file.h"
@@ -25,6 +27,8 @@
 #include "hledani/combination_detail.h"
 #include "hledani/combination_numbering.h"
 #include "hledani/combination_search.h"
+#include "hledani/cross_validation.h"
+#include "hledani/cross_validation_text.h"
 #include "hledani/descriptor_summary.h"
 #include "hledani/descriptor_weight_text.h"
 #include "hledani/forward_page.h"
@@ -67,6 +71,10 @@ struct search_setup {
     normalisation_code normalisation{};
     const method_row* method = nullptr;
     std::string folder;  // output_data/hledani_<tag>
+    // With --krizove: what the search gathers for the folds, and its feed
+    // (context.observe points to it).
+    std::unique_ptr<fold_selection> folds;
+    combination_observer fold_feed;
 };
 
 // The method of the option, else that of the run settings.
@@ -203,28 +211,48 @@ std::vector<combination_result> evaluate_range(const search_setup& setup, const 
     return results;
 }
 
-// The final files of --vsechny N and the ten best on the console, with the
-// comparison of the best where asked.
 // The files of --vsechny N from its combinations in rank order (`order`),
-// with the comparison of the best where asked: the paths written.
-std::vector<std::string> write_ranking(const search_setup& setup, run_evaluation& evaluation,
-                                       const std::vector<std::size_t>& order, int workers,
-                                       const page_additions& additions = {}) {
-    if (setup.options.comparison) compare_best_combinations(references_of(setup, workers), order, evaluation);
+// with the comparison of the best and the cross-validation where asked: the
+// paths written and what the console shows of them (the ten best, the
+// schemes, the folds).
+struct ranking_output {
+    std::vector<std::string> paths;
+    std::string console;
+};
+
+ranking_output write_ranking(const search_setup& setup, run_evaluation& evaluation,
+                             const std::vector<std::size_t>& order, int workers, page_additions additions = {}) {
+    std::optional<cross_validated> validated;
+    std::vector<further_scheme> further;
+    if (setup.folds) {
+        validated = cross_validate(setup.context, *setup.folds, workers);
+        further.push_back({cross_validated_scheme, &validated->outcomes});
+    }
+    if (setup.options.comparison) compare_best_combinations(references_of(setup, workers), order, evaluation, further);
     const std::vector<std::size_t> best(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), best_list_length)));
     const int size = setup.options.size;
     warn_about_parameters(setup);
-    return write_search_files(setup.folder, size,
-                              "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
-                              evaluation, order, best, additions);
+    const combination_result& first = evaluation.combinations[order.front()];
+    if (validated) additions.sections += cross_validation_section(*validated, first, setup.descriptor_names);
+    ranking_output output;
+    output.paths = write_search_files(setup.folder, size,
+                                      "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
+                                      evaluation, order, best, additions);
+    output.console = best_on_console(evaluation, order);
+    if (!validated) return output;
+    const std::string path = setup.folder + "/krizova_validace_" + std::to_string(size) + ".txt";
+    write_result_file_whole(path, cross_validation_file_text(*validated, first, setup.descriptor_names));
+    output.paths.push_back(path);
+    output.console += cross_validation_lines(*validated, first, setup.descriptor_names) + "\n";
+    return output;
 }
 
 void finish_all(const search_setup& setup, std::vector<combination_result> results, int workers) {
     run_evaluation evaluation = evaluation_of(setup, std::move(results));
     const std::vector<std::size_t> order = rank_order(evaluation.combinations);
-    const std::vector<std::string> written = write_ranking(setup, evaluation, order, workers);
-    console_write(best_on_console(evaluation, order));
-    print_written(written);
+    const ranking_output output = write_ranking(setup, evaluation, order, workers);
+    console_write(output.console);
+    print_written(output.paths);
 }
 
 std::string part_path(const search_setup& setup, int slice, int slices) {
@@ -335,12 +363,12 @@ void finish_best(const search_setup& setup, best_found found, std::uint64_t coun
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     const int size = setup.options.size;
     const page_additions additions{count, descriptor_weight_section(weights, size, keep_best, setup.descriptor_names)};
-    std::vector<std::string> written = write_ranking(setup, evaluation, order, workers, additions);
+    ranking_output output = write_ranking(setup, evaluation, order, workers, additions);
     const std::string descriptors = setup.folder + "/deskriptory_" + std::to_string(size) + ".txt";
     write_result_file_whole(descriptors, descriptor_weight_file_text(weights, keep_best, setup.descriptor_names));
-    written.push_back(descriptors);
-    console_write(best_on_console(evaluation, order));
-    print_written(written);
+    output.paths.push_back(descriptors);
+    console_write(output.console);
+    print_written(output.paths);
 }
 
 // --vsechny N that keeps the best M: whole, one slice, or the merge.
@@ -378,6 +406,17 @@ int keep_best_of(const search_options& options, std::uint64_t count) {
     return count > every_combination_limit ? default_keep_best : 0;
 }
 
+// --krizove K: the folds over the scored targets, fed by the search.
+void start_cross_validation(search_setup& setup) {
+    const int scored = static_cast<int>(scored_target_ids(setup.context).size());
+    if (setup.options.folds > scored)
+        stop_without_pause(search_message::folds_too_many, setup.options.folds, scored);
+    setup.folds = std::make_unique<fold_selection>();
+    start_fold_selection(*setup.folds, scored, setup.options.folds);
+    setup.fold_feed = fold_observer(*setup.folds);
+    setup.context.observe = &setup.fold_feed;
+}
+
 void search_all(search_setup& setup, int workers) {
     const search_options& options = setup.options;
     const int pool_size = static_cast<int>(setup.pool.size());
@@ -389,6 +428,7 @@ void search_all(search_setup& setup, int workers) {
     const int slices = options.slices > 0 ? options.slices : options.merge_parts;
     if (static_cast<std::uint64_t>(slices) > count)
         stop_without_pause(search_message::slices_too_many, slices, static_cast<unsigned long long>(count));
+    if (options.folds > 0) start_cross_validation(setup);
 
     console_write(printf_text("hledani deskriptoru, metoda %s: vsechny kombinace %d z %d deskriptoru (%s), %llu "
                               "kombinaci, %d cilovych povodi\n",

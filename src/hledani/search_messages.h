@@ -20,6 +20,10 @@ inline constexpr char needs_forward[] = "volba %s patri k --postupne\n";
 inline constexpr char needs_all_or_forward[] = "volba %s patri k --vsechny N nebo --postupne\n";
 inline constexpr char detail_and_mode[] = "volbu --detail nelze spojit s --vsechny ani --postupne\n";
 inline constexpr char slice_and_merge[] = "volby --cast a --sloucit nelze spojit\n";
+inline constexpr char bad_folds[] =
+    "volba --krizove: '%s' neni cele cislo od 2 (napoveda: hledani_deskriptoru --help)\n";
+inline constexpr char folds_and_parts[] =
+    "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n";
 
 // Against the working folder.
 inline constexpr char method_without_screening[] =
@@ -27,6 +31,7 @@ inline constexpr char method_without_screening[] =
 inline constexpr char column_outside[] = "volba %s: deskriptor %d neexistuje (1 az %d)\n";
 inline constexpr char size_outside[] = "volba %s: %d deskriptoru nelze vybrat z %d\n";
 inline constexpr char too_many[] = "prilis mnoho kombinaci: %d z %d deskriptoru\n";
+inline constexpr char folds_too_many[] = "volba --krizove: pocet skupin %d je vetsi nez pocet hodnocenych cilovych povodi %d\n";
 inline constexpr char slices_too_many[] = "volba --cast: %d casti je vice nez %llu kombinaci\n";
 
 // Parts of a sliced search.

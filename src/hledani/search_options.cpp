@@ -34,6 +34,9 @@ const char search_usage_text[] =
     "  --nejlepsich M            s --vsechny: ponecha nejlepsich M kombinaci a zapise vahu\n"
     "                            deskriptoru pres vsechny kombinace (bez volby: vsechny\n"
     "                            kombinace do 1000000, nad tim nejlepsich 100000)\n"
+    "  --krizove K               s --vsechny: krizova validace vyberu v K skupinach cilu\n"
+    "                            (K >= 2): kombinace vybrana bez skupiny, hodnocena na ni;\n"
+    "                            zapise krizova_validace_<N>.txt\n"
     "  --srovnani                s --vsechny a --postupne: srovna nejlepsi kombinaci\n"
     "                            s regionalnim medianem parametru a bootstrapem spocte\n"
     "                            90% interval skore (--vsechny: 20 nejlepsich, --postupne:\n"
@@ -61,6 +64,13 @@ int positive(const given_option& option) {
     int value = 0;
     if (!parse_int(option.value, value) || value < 1)
         stop_without_pause(search_message::not_a_size, option.definition->name, quoted_value(option.value).c_str());
+    return value;
+}
+
+int fold_count(const given_option& option) {
+    int value = 0;
+    if (!parse_int(option.value, value) || value < 2)
+        stop_without_pause(search_message::bad_folds, option.value.c_str());
     return value;
 }
 
@@ -92,6 +102,9 @@ void check_combination(const search_options& options, const given_flags& given) 
     if (options.keep_best > 0 && options.mode != search_mode::all)
         stop_without_pause(search_message::needs_all, "--nejlepsich");
     if (given.slice && options.merge_parts > 0) stop_without_pause(search_message::slice_and_merge);
+    if (options.folds > 0 && options.mode != search_mode::all) stop_without_pause(search_message::needs_all, "--krizove");
+    if (options.folds > 0 && (given.slice || options.merge_parts > 0))
+        stop_without_pause(search_message::folds_and_parts);
     if (given.max && options.mode != search_mode::forward) stop_without_pause(search_message::needs_forward, "--max");
     if (given.certainty && options.mode != search_mode::forward)
         stop_without_pause(search_message::needs_forward, "--jistota");
@@ -116,7 +129,7 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
         {"--max", true},          {"--deskriptory", true},     {"--cast", true},          {"--sloucit", true},
         {"--metoda", true},       {"--pracovni-slozka", true}, {"--nejlepsich", true},    {"--detail", true},
         {"--srovnani", false},    {"--souradnice", true},      {"--prevzorkovani", true}, {"--jistota", true},
-        {"--odchylka", true},     {"--blizkost-k", true},
+        {"--odchylka", true},     {"--blizkost-k", true},   {"--krizove", true},
     };
     search_options options;
     bool all = false;
@@ -151,6 +164,8 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
             options.merge_parts = positive(option);
         } else if (option.is("--nejlepsich")) {
             options.keep_best = positive(option);
+        } else if (option.is("--krizove")) {
+            options.folds = fold_count(option);
         } else if (option.is("--metoda")) {
             options.method_tag = method_of_option(option.value).tag;
         } else if (option.is("--pracovni-slozka")) {

@@ -20,6 +20,7 @@ struct search_options {
     int slices = 0;            //             K
     int merge_parts = 0;       // --sloucit K (0: no merge)
     int keep_best = 0;         // --nejlepsich M (0: not given)
+    int folds = 0;             // --krizove K (0: no cross-validation)
     std::string method_tag;    // "MD" or "CE"; empty: the method of settings_clus.txt
     column_list detail;        // --detail SEZNAM: the set's columns, numbers or names
     // --srovnani, implied by --souradnice, --prevzorkovani and --jistota: the

@@ -8,17 +8,12 @@
 #include <thread>
 
 #include "scoring/percentile.h"
+#include "scoring/splitmix.h"
 
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
-
-std::uint64_t splitmix_mix(std::uint64_t z) {
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
 
 // A scheme's targets arranged for scoring a resample from the count of each
 // target's draws, as summarise_combination counts them: per parameter the
@@ -107,7 +102,7 @@ double as_ordered(double score) { return std::isnan(score) ? infinity : score; }
 }  // namespace
 
 int bootstrap_draw(std::uint64_t k, int targets) {
-    const std::uint64_t x = splitmix_mix(bootstrap_seed + (k + 1) * 0x9E3779B97F4A7C15ULL);
+    const std::uint64_t x = splitmix_mix(bootstrap_seed + (k + 1) * splitmix_step);
     // Below 1 times T, so below T: the product of a double under 1 and T never rounds up to T.
     return static_cast<int>(static_cast<double>(x >> 11) * 0x1p-53 * static_cast<double>(targets));
 }

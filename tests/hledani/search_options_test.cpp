@@ -29,6 +29,8 @@ TEST(SearchOptions, ModesAndTheirOptions) {
     EXPECT_EQ(forward.working_folder, "/tmp");
     EXPECT_TRUE(parse_search_options({"-h"}).help);
     EXPECT_EQ(parse_search_options({"--vsechny", "4", "--nejlepsich", "500"}).keep_best, 500);
+    EXPECT_EQ(parse_search_options({"--vsechny", "4", "--krizove=5"}).folds, 5);
+    EXPECT_EQ(parse_search_options({"--vsechny", "4"}).folds, 0);
 }
 
 // The options of the comparison, each implying the bootstrap (--odchylka
@@ -120,6 +122,16 @@ const refused_case refused_cases[] = {
      "volba --souradnice patri k --vsechny N nebo --postupne\n"},
     {"DetailWithPool", {"--detail", "1,2", "--deskriptory", "1-6"},
      "volba --deskriptory patri k --vsechny N nebo --postupne\n"},
+    {"FoldsOne", {"--vsechny", "2", "--krizove", "1"},
+     "volba --krizove: '1' neni cele cislo od 2 (napoveda: hledani_deskriptoru --help)\n"},
+    {"FoldsNotANumber", {"--vsechny", "2", "--krizove=pet"},
+     "volba --krizove: 'pet' neni cele cislo od 2 (napoveda: hledani_deskriptoru --help)\n"},
+    {"FoldsWithForward", {"--postupne", "--krizove", "5"}, "volba --krizove patri k --vsechny N\n"},
+    {"FoldsWithDetail", {"--detail", "1,2", "--krizove", "5"}, "volba --krizove patri k --vsechny N\n"},
+    {"FoldsWithSlice", {"--vsechny", "2", "--cast", "1/2", "--krizove", "5"},
+     "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n"},
+    {"FoldsWithMerge", {"--vsechny", "2", "--sloucit", "2", "--krizove", "5"},
+     "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n"},
     {"UnknownOption", {"--vse", "2"}, "neznama volba '--vse' (napoveda: hledani_deskriptoru --help)\n"},
     {"StrayArgument", {"--postupne", "4"}, "nadbytecny argument '4' (napoveda: hledani_deskriptoru --help)\n"},
 };
