@@ -25,6 +25,8 @@ constexpr double left = 64.0;
 constexpr double right_margin = 24.0;
 constexpr double top = 36.0;
 constexpr double legend_row = 18.0;
+// Lines between points, under them: grey, so that the points' colours stand out.
+const char* const line_stroke = "#7f7f7f";
 
 // Where the drawn points lie, in degrees, and how a degree of each maps to
 // pixels: x grows east, y south.
@@ -137,8 +139,16 @@ std::string points_drawn(const std::vector<const map_point*>& drawn, const std::
     return svg;
 }
 
+// The lines' legend row: a sample and the label with the count drawn.
+struct line_legend {
+    std::string label;
+    std::size_t drawn = 0;
+    bool shown() const { return !label.empty() && drawn > 0; }
+};
+
 std::string legend(double y, const std::vector<const map_point*>& drawn, const std::vector<map_category>& categories,
-                   const std::string& legend_title, const std::string& ring_label, std::size_t not_drawn) {
+                   const std::string& legend_title, const std::string& ring_label, std::size_t not_drawn,
+                   const line_legend& lines) {
     std::vector<std::size_t> counts(categories.size(), 0);
     bool ringed = false;
     for (const map_point* point : drawn) {
@@ -157,6 +167,11 @@ std::string legend(double y, const std::vector<const map_point*>& drawn, const s
                "/>\n";
         svg += text(left + 18.0, y, "start", 12, ring_label);
     }
+    if (lines.shown()) {
+        y += legend_row;
+        svg += line(left, y - 4.0, left + 12.0, y - 4.0, line_stroke, 2.0);
+        svg += text(left + 18.0, y, "start", 12, lines.label + " (" + std::to_string(lines.drawn) + ")");
+    }
     if (not_drawn > 0) {
         y += legend_row;
         svg += text(left, y, "start", 12, "nezakresleno (bez platnych souradnic): " + std::to_string(not_drawn));
@@ -166,10 +181,26 @@ std::string legend(double y, const std::vector<const map_point*>& drawn, const s
 
 // The legend's rows below the axis title.
 std::size_t legend_rows(const std::vector<const map_point*>& drawn, std::size_t categories,
-                        const std::string& ring_label, std::size_t not_drawn) {
+                        const std::string& ring_label, std::size_t not_drawn, const line_legend& lines) {
     const bool ringed = !ring_label.empty() &&
                         std::any_of(drawn.begin(), drawn.end(), [](const map_point* point) { return point->ring; });
-    return 1 + categories + (ringed ? 1 : 0) + (not_drawn > 0 ? 1 : 0);
+    return 1 + categories + (ringed ? 1 : 0) + (lines.shown() ? 1 : 0) + (not_drawn > 0 ? 1 : 0);
+}
+
+std::vector<const map_line*> lines_drawable(const std::vector<map_line>& lines) {
+    std::vector<const map_line*> drawable;
+    for (const map_line& each : lines)
+        if (is_valid_position(each.latitude1, each.longitude1) && is_valid_position(each.latitude2, each.longitude2))
+            drawable.push_back(&each);
+    return drawable;
+}
+
+std::string lines_drawn(const std::vector<const map_line*>& lines, const map_frame& frame) {
+    std::string svg;
+    for (const map_line* each : lines)
+        svg += line(frame.x_of(each->longitude1), frame.y_of(each->latitude1), frame.x_of(each->longitude2),
+                    frame.y_of(each->latitude2), line_stroke, each->width);
+    return svg;
 }
 
 }  // namespace
@@ -177,23 +208,32 @@ std::size_t legend_rows(const std::vector<const map_point*>& drawn, std::size_t 
 std::string map_svg(const std::string& title, const std::vector<map_point>& points,
                     const std::vector<map_category>& categories, const std::string& legend_title,
                     const std::string& ring_label) {
+    return map_svg(title, points, categories, legend_title, ring_label, {}, "");
+}
+
+std::string map_svg(const std::string& title, const std::vector<map_point>& points,
+                    const std::vector<map_category>& categories, const std::string& legend_title,
+                    const std::string& ring_label, const std::vector<map_line>& lines, const std::string& line_label) {
     std::vector<const map_point*> drawn;
     for (const map_point& point : points)
         if (is_valid_position(point.latitude, point.longitude)) drawn.push_back(&point);
     if (drawn.empty()) return "";
     const std::size_t not_drawn = points.size() - drawn.size();
+    const std::vector<const map_line*> drawable = lines_drawable(lines);
+    const line_legend line_row{line_label, drawable.size()};
 
     const map_frame frame = frame_of(drawn);
     const double legend_top = top + frame.height + 64.0;
     // Whole pixels, as a renderer sizes its picture.
     const double width = std::ceil(std::max(left + frame.width + right_margin, 520.0));
     const double height = std::ceil(
-        legend_top + legend_row * static_cast<double>(legend_rows(drawn, categories.size(), ring_label, not_drawn) - 1) + 14.0);
+        legend_top + legend_row * static_cast<double>(legend_rows(drawn, categories.size(), ring_label, not_drawn, line_row) - 1) + 14.0);
 
     std::string svg = svg_shapes::svg_open(width, height, title);
     svg += text(left, 20.0, "start", 14, title, " font-weight=\"bold\"");
     svg += frame_and_axes(frame);
+    svg += lines_drawn(drawable, frame);
     svg += points_drawn(drawn, categories, frame);
-    svg += legend(legend_top, drawn, categories, legend_title, ring_label, not_drawn);
+    svg += legend(legend_top, drawn, categories, legend_title, ring_label, not_drawn, line_row);
     return svg + "</svg>\n";
 }

@@ -28,6 +28,16 @@ struct map_point {
     std::string tip;     // in the tooltip after the label
 };
 
+// A straight line between two positions on the map (in the projection, not
+// a great circle), of the given stroke width in pixels.
+struct map_line {
+    double latitude1 = 0.0;
+    double longitude1 = 0.0;
+    double latitude2 = 0.0;
+    double longitude2 = 0.0;
+    double width = 1.0;
+};
+
 inline constexpr std::size_t few_points = 20;
 
 // Points are drawn in the given order, so later ones lie on top. ring_label
@@ -37,3 +47,11 @@ inline constexpr std::size_t few_points = 20;
 std::string map_svg(const std::string& title, const std::vector<map_point>& points,
                     const std::vector<map_category>& categories, const std::string& legend_title,
                     const std::string& ring_label);
+
+// The same map with lines drawn under the points, in the given order; a line
+// with an end that is not a valid position is not drawn. The frame is that of
+// the points, so a line should join two of them. line_label names the lines
+// in the legend with the count of those drawn ("" for no legend row).
+std::string map_svg(const std::string& title, const std::vector<map_point>& points,
+                    const std::vector<map_category>& categories, const std::string& legend_title,
+                    const std::string& ring_label, const std::vector<map_line>& lines, const std::string& line_label);

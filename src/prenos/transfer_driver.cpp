@@ -1,6 +1,7 @@
 #include "prenos/transfer_driver.h"
 
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 
 #include "common/console.h"
@@ -9,13 +10,17 @@
 #include "common/run_stop.h"
 #include "data/normalisation.h"
 #include "engine/target_pass.h"
+#include "data/column_names.h"
+#include "prenos/catchment_positions.h"
 #include "prenos/chosen_combination.h"
 #include "prenos/far_targets.h"
 #include "prenos/feasible_range.h"
 #include "prenos/fresh_folder.h"
 #include "prenos/leave_one_out_errors.h"
 #include "prenos/parameter_bounds_file.h"
+#include "prenos/transfer_geojson.h"
 #include "prenos/transfer_options.h"
+#include "prenos/transfer_page.h"
 #include "prenos/transfer_texts.h"
 #include "prenos/transfer_writer.h"
 #include "prenos/ungauged_table.h"
@@ -111,6 +116,20 @@ void write_tables(const std::vector<transferred_catchment>& catchments, const ru
     }
 }
 
+// With --souradnice: the GeoJSON of the catchments and their donor links, and
+// the page with their map.
+void write_map_files(const std::vector<transferred_catchment>& catchments, const catchment_positions& positions,
+                     const catchment_tables& tables, const std::string& folder, const std::string& tag,
+                     const transfer_page_heading& heading, bool far_computed) {
+    const catchment_table& parameter_table = tables.parameter_table;
+    write_result_file(folder_paths::transfer_geojson_file(folder, tag),
+                      transfer_geojson_text(catchments, positions, parameter_table.value_count(), parameter_table.names,
+                                            far_computed),
+                      write_mode::replace);
+    write_result_file(folder_paths::transfer_page_file(folder, tag),
+                      transfer_page_html(catchments, positions, heading, far_computed), write_mode::replace);
+}
+
 void run_transfer(const transfer_options& options, int workers) {
     run_context run;
     run.settings = take_run_settings();
@@ -130,6 +149,10 @@ void run_transfer(const transfer_options& options, int workers) {
     run.parameters = make_parameter_lookup(tables.parameter_table);
     const catchment_table ungauged_table = take_ungauged_table(tables.descriptor_table, run.parameters);
     take_data_warnings(tables, run.rules, &ungauged_table);
+    const std::optional<catchment_positions> positions =
+        options.coordinates ? std::optional(take_catchment_positions(tables.descriptor_table, ungauged_table,
+                                                                     descriptor_names, *options.coordinates))
+                            : std::nullopt;
 
     combination_rows rows =
         rows_on_gauged_scale(tables.descriptor_table, ungauged_table, chosen.columns, descriptors.normalisation);
@@ -164,6 +187,12 @@ void run_transfer(const transfer_options& options, int workers) {
         parts.distances = &distances;
     }
     write_tables(catchments, run, tables, folder, method.tag, {intervals_asked, options.donor_rows});
+    if (positions) {
+        write_map_files(catchments, *positions, tables, folder, method.tag,
+                        {method.tag, chosen.number, descriptor_set_label(descriptor_names, chosen.columns)},
+                        intervals_asked);
+        parts.mapped = true;
+    }
     console_write(transfer_summary(catchments, folder, method.tag, parts, tables.parameter_table.names));
 }
 

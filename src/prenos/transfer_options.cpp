@@ -29,6 +29,9 @@ const char transfer_usage_text[] =
     "                            od pozorovanych\n"
     "  --darci                   zapise kazdemu povodi jeho darce s vahami a celymi\n"
     "                            sadami parametru (pro prumerovani vystupu modelu)\n"
+    "  --souradnice SIRKA,DELKA  sloupce deskriptoru (cisla nebo nazvy) se zemepisnou\n"
+    "                            sirkou a delkou ve stupnich: zapise i GeoJSON povodi\n"
+    "                            s carami k darcum a stranku s mapou\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
     "  -h, --help                vypise tuto napovedu\n"
     "  --version                 vypise verzi\n";
@@ -58,7 +61,7 @@ double interval_level_of(const given_option& option) {
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
         {"--help", false, "-h"},   {"--version", false}, {"--kombinace", true}, {"--nahradni-darci", false},
-        {"--interval", true, nullptr, true}, {"--darci", false}, {"--pracovni-slozka", true}};
+        {"--interval", true, nullptr, true}, {"--darci", false}, {"--souradnice", true}, {"--pracovni-slozka", true}};
     transfer_options options;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
@@ -73,6 +76,8 @@ transfer_options parse_transfer_options(const std::vector<std::string>& argument
             options.interval_level = interval_level_of(option);
         } else if (option.is("--darci")) {
             options.donor_rows = true;
+        } else if (option.is("--souradnice")) {
+            options.coordinates = coordinate_columns_of_option(option.value, program);
         } else {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/command_line.h"
 
 // The command line of prenos_parametru.
 struct transfer_options {
@@ -10,6 +13,7 @@ struct transfer_options {
     bool fallback_to_candidates = false;  // --nahradni-darci
     double interval_level = 0.0;          // --interval [P]: 0 < P < 1 (0.9 without a value); 0: no intervals
     bool donor_rows = false;              // --darci: every catchment's sources with weights and parameter sets
+    std::optional<column_list> coordinates;  // --souradnice SIRKA,DELKA: the GeoJSON and the page with the map
     bool help = false;
     bool version = false;
 };
@@ -17,7 +21,8 @@ struct transfer_options {
 // Options come as "--name value" or "--name=value"; a later repetition
 // replaces an earlier one. Stops (without the pause) for an unknown option, a
 // missing or unexpected value, a stray argument, a combination number that
-// is not a whole number from 1, or an interval level not within (0, 1); whether the list has that many combinations is
+// is not a whole number from 1, or an interval level not within (0, 1), coordinate columns that are not two
+// single columns; whether the list has that many combinations is
 // known only once the list is read.
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments);
 

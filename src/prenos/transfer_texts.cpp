@@ -254,6 +254,10 @@ std::string transfer_summary(const std::vector<transferred_catchment>& catchment
         text += "zapsano: " + folder_paths::far_targets_file(folder, method_tag) + '\n';
     }
     if (parts.donor_rows) text += "zapsano: " + folder_paths::donor_rows_file(folder, method_tag) + '\n';
+    if (parts.mapped) {
+        text += "zapsano: " + folder_paths::transfer_geojson_file(folder, method_tag) + '\n';
+        text += "zapsano: " + folder_paths::transfer_page_file(folder, method_tag) + '\n';
+    }
     text += printf_text("zapsano: %d souboru povodi ve slozce %s (%s, %s, %s)\n", 3 * count, folder.c_str(),
                         file_name(folder_paths::distance_file(folder, method_tag, id)).c_str(),
                         file_name(folder_paths::curve_data_file(folder, method_tag, id)).c_str(),

@@ -68,6 +68,7 @@ struct summary_parts {
     const feasible_range* range = nullptr;            // with it, the range the intervals were cut to
     const nearest_distance_reference* distances = nullptr;  // with it, the gauged smallest distances
     bool donor_rows = false;                          // --darci
+    bool mapped = false;                              // --souradnice: the GeoJSON and the page
 };
 
 // The closing lines: the catchments without donors and without parameters;

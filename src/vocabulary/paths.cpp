@@ -84,6 +84,12 @@ std::string far_targets_file(const std::string& folder, const std::string& tag) 
 std::string donor_rows_file(const std::string& folder, const std::string& tag) {
     return folder + "/darci_nepozorovanych_povodi_" + tag + ".txt";
 }
+std::string transfer_geojson_file(const std::string& folder, const std::string& tag) {
+    return folder + "/prenos_" + tag + ".geojson";
+}
+std::string transfer_page_file(const std::string& folder, const std::string& tag) {
+    return folder + "/prenos_" + tag + ".html";
+}
 
 std::string search_folder(const std::string& tag) { return std::string(output_folder) + "/hledani_" + tag; }
 

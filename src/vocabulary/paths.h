@@ -62,6 +62,10 @@ std::string parameter_ranges_file(const std::string& folder, const std::string& 
 std::string prediction_intervals_file(const std::string& folder, const std::string& tag);
 std::string far_targets_file(const std::string& folder, const std::string& tag);
 std::string donor_rows_file(const std::string& folder, const std::string& tag);
+// With --souradnice, the transfer's GeoJSON and its page with the map:
+// <folder>/prenos_<tag>.geojson and <folder>/prenos_<tag>.html.
+std::string transfer_geojson_file(const std::string& folder, const std::string& tag);
+std::string transfer_page_file(const std::string& folder, const std::string& tag);
 
 // The descriptor search and its files.
 std::string search_folder(const std::string& tag);  // output_data/hledani_<tag>

@@ -130,6 +130,16 @@ const stop_case stop_cases[] = {
     {"UngaugedIdRepeated", [](auto& f) { put(f, ungauged_path, "30\t0\t2\t1\n7\t0\t5\t0\n30.0\t1\t1\t1\n"); },
      combination_2, table + ", radek 3: povodi 30.0 je v souboru uz na radku 1; jeho vysledky by se prepsaly\n",
      first_lines(11)},
+    // --souradnice: the option's form first, its columns once both tables are read.
+    {"CoordinatesNotTwoColumns", keep, {"--kombinace", "2", "--souradnice", "1"},
+     "volba --souradnice: '1' nejsou dva sloupce deskriptoru SIRKA,DELKA" + hint, ""},
+    {"CoordinateColumnBeyondTheTables", keep, {"--kombinace", "2", "--souradnice", "1,4"},
+     "volba --souradnice: deskriptor 4 neexistuje v souboru input_data/nenorm_deskriptory_povodi.txt (1 az 3)\n",
+     first_lines(13)},
+    {"CoordinateNameNotInTheHeader", keep, {"--kombinace", "2", "--souradnice", "lat,1"},
+     "volba --souradnice: 'lat' neni cislo sloupce a soubor input_data/nenorm_deskriptory_povodi.txt nema zahlavi "
+     "s nazvy sloupcu\n",
+     first_lines(13)},
 
     // The evaluation, without --kombinace.
     {"EvaluationMissing", keep, from_evaluation,
