@@ -12,4 +12,5 @@ install(PROGRAMS ${PROJECT_SOURCE_DIR}/slurm/spustit_hledani.sh ${PROJECT_SOURCE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vyber_donoru/slurm)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/new_england DESTINATION ${CMAKE_INSTALL_DATADIR}/vyber_donoru/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png ${PROJECT_SOURCE_DIR}/docs/mapa_cilovych_povodi.png
+              ${PROJECT_SOURCE_DIR}/docs/mapa_darcu_prenosu.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

@@ -1,6 +1,6 @@
 # The release zip of the Windows build:
-#   cmake --build --preset windows --target package
-# makes build/windows/vyber_donoru-<version>-windows-x86_64.zip, which unpacks
+#   cmake --workflow --preset windows-zip
+# makes build/windows-package/vyber_donoru-<version>-windows-x86_64.zip, which unpacks
 # into one folder of that name: the four programs, the README, CTI_MNE.txt and
 # the example working folder with its data licence.
 #
@@ -12,8 +12,9 @@ foreach(tool vyber_donoru vyhodnoceni_kombinaci prenos_parametru hledani_deskrip
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/windows/CTI_MNE.txt
         DESTINATION . COMPONENT ${zip_component})
-# The picture the README shows.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png DESTINATION docs COMPONENT ${zip_component})
+# The pictures the README shows.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png ${PROJECT_SOURCE_DIR}/docs/mapa_cilovych_povodi.png
+              ${PROJECT_SOURCE_DIR}/docs/mapa_darcu_prenosu.png DESTINATION docs COMPONENT ${zip_component})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/new_england DESTINATION examples COMPONENT ${zip_component})
 
 set(CPACK_GENERATOR ZIP)
