@@ -223,14 +223,22 @@ std::string verdict_section(const run_evaluation& evaluation) {
 
 std::string warning_section(const run_evaluation& evaluation) {
     if (!evaluation.warnings_on_page || evaluation.deviations != deviation_kind::percent) return "";
+    // One line that names the parameters; it opens to the whole warnings.
     std::string warnings;
+    std::string names;
     for (std::size_t p = 0; p < evaluation.spreads.size(); ++p) {
         const std::string warning =
             parameter_warning(static_cast<int>(p) + 1, evaluation.spreads[p], evaluation.parameter_names);
-        if (!warning.empty()) warnings += (warnings.empty() ? "" : "<br>\n") + xml_escaped("Pozor: " + warning + ".");
+        if (warning.empty()) continue;
+        warnings += (warnings.empty() ? "" : "<br>\n") + xml_escaped("Pozor: " + warning + ".");
+        names += (names.empty() ? "" : ", ") + parameter_label(evaluation.parameter_names, static_cast<int>(p) + 1);
     }
     if (warnings.empty()) return "";
-    return "<p style=\"border-left:4px solid #1a1a1a;padding-left:8px\">" + warnings + "</p>\n";
+    return "<details style=\"border-left:4px solid #1a1a1a;padding-left:8px\"><summary>" +
+           xml_escaped("Pozor: procentni odchylky parametru " + names +
+                       " jsou nespolehlive (hodnoty blizke 0 nebo menici znamenko); odchylku v % rozpeti dava volba "
+                       "--odchylka rozpeti") +
+           "</summary>\n<p>" + warnings + "</p>\n</details>\n";
 }
 
 std::string html_page(const std::string& title, const std::string& body) {

@@ -68,10 +68,13 @@ TEST(EvaluationScaledDeviation, WarningOnTheErrorStreamInPercentAndOnThePageWith
         {{"--odchylka", "procenta"}, true},
         {{"--odchylka", "rozpeti"}, false},
     };
+    // One line naming the parameter, which opens to the whole warning.
     const std::string page_warning =
-        "<p style=\"border-left:4px solid #1a1a1a;padding-left:8px\">Pozor: parametr p2 meni znamenko (od -1 do 4): "
+        "<details style=\"border-left:4px solid #1a1a1a;padding-left:8px\"><summary>Pozor: procentni odchylky "
+        "parametru p2 jsou nespolehlive (hodnoty blizke 0 nebo menici znamenko); odchylku v % rozpeti dava volba "
+        "--odchylka rozpeti</summary>\n<p>Pozor: parametr p2 meni znamenko (od -1 do 4): "
         "procentni odchylky od kalibrovanych hodnot blizkych 0 jsou obrovske; odchylku v % rozpeti P5-P95 "
-        "kalibrovanych hodnot dava volba --odchylka rozpeti.</p>\n<h2>Skore ";
+        "kalibrovanych hodnot dava volba --odchylka rozpeti.</p>\n</details>\n<h2>Skore ";
     for (const auto& c : cases) {
         working_folder folder;
         write_comparison_run(folder);
