@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
 #include "vocabulary/codes.h"
@@ -83,6 +84,16 @@ column_list coordinate_columns_of_option(const std::string& value, const char* p
     if (!parse_column_list(value, columns) || columns.size() != 2 || !single(columns[0]) || !single(columns[1]))
         stop_without_pause(stop_message::coordinate_columns_invalid, value.c_str(), program);
     return columns;
+}
+
+std::string report_tag_of_option(const std::string& value, const char* program) {
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    };
+    bool valid = !value.empty() && value.size() <= report_tag_max_length;
+    for (const char c : value) valid = valid && allowed(c);
+    if (!valid) stop_without_pause(stop_message::report_tag_invalid, quoted_value(value).c_str(), program);
+    return value;
 }
 
 void stop_for_missing_value(const char* option, const char* program) {

@@ -30,6 +30,8 @@ const char transfer_usage_text[] =
     "  --darci                   zapise kazdemu povodi jeho darce s vahami a celymi\n"
     "                            sadami parametru (pro prumerovani vystupu modelu)\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
+    "  --znacka ZNACKA           prida _ZNACKA k nazvu slozky vysledku a bez\n"
+    "                            --kombinace cte vyhodnoceni_<metoda>_ZNACKA.txt\n"
     "  -h, --help                vypise tuto napovedu\n"
     "  --version                 vypise verzi\n";
 
@@ -58,8 +60,10 @@ double interval_level_of(const given_option& option) {
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
         {"--help", false, "-h"},   {"--version", false}, {"--kombinace", true}, {"--nahradni-darci", false},
-        {"--interval", true, nullptr, true}, {"--darci", false}, {"--pracovni-slozka", true}};
+        {"--interval", true, nullptr, true}, {"--darci", false}, {"--pracovni-slozka", true},
+        report_tag_option};
     transfer_options options;
+    options.arguments = arguments;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
             options.help = true;
@@ -73,6 +77,8 @@ transfer_options parse_transfer_options(const std::vector<std::string>& argument
             options.interval_level = interval_level_of(option);
         } else if (option.is("--darci")) {
             options.donor_rows = true;
+        } else if (option.is(report_tag_option.name)) {
+            options.report_tag = report_tag_of_option(option.value, program);
         } else {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);

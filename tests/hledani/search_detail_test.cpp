@@ -74,7 +74,8 @@ TEST(SearchDetail, EveryTargetsTransferCalibrationAndDeviation) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_TRUE(run.out.ends_with("hledani deskriptoru, metoda MD: detail kombinace 1, 5 cilovych povodi" +
                                       c.heading_end + "\npovodi ve skore 5, bez daru 1, skore " + c.score +
-                                      ", podil s darci 0.8000\nzapsano: output_data/hledani_MD/detail_1.txt\n"))
+                                      ", podil s darci 0.8000\nzapsano: output_data/hledani_MD/detail_1.txt\n"
+                                      "zapsano: output_data/hledani_MD/detail_1_zaznam.txt\n"))
             << run.out;
         EXPECT_EQ(folder.read("output_data/hledani_MD/detail_1.txt"),
                   header + "1\t1\tdarci\t1\t30\t4\t10\t2\t" + c.deviations[0] + "\n" +

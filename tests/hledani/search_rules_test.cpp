@@ -74,7 +74,8 @@ TEST(SearchRules, ScoresTheScoredTargetsWithDonorsAmongTheAllowed) {
                   "\n"
                   "zapsano: output_data/hledani_MD/vsechny_1.txt\n"
                   "zapsano: output_data/hledani_MD/vsechny_1.html\n"
-                  "zapsano: output_data/hledani_MD/nejlepsi_kombinace_1.txt\n");
+                  "zapsano: output_data/hledani_MD/nejlepsi_kombinace_1.txt\n"
+                  "zapsano: output_data/hledani_MD/vsechny_1_zaznam.txt\n");
     EXPECT_TRUE(run.err.ends_with(sign_warning)) << run.err;
     EXPECT_EQ(folder.read("output_data/hledani_MD/vsechny_1.txt"),
               "poradi\tkombinace\tdeskriptor_1\tpovodi\tbez_daru\tskore\tpodil_s_darci\tmedian_p1\tprumer_p1\tp90_p1\t"
@@ -117,7 +118,8 @@ TEST(SearchRules, BaselinesAndBootstrapOverTheScoredTargets) {
                   "zapsano: output_data/hledani_MD/vsechny_1.txt\n"
                   "zapsano: output_data/hledani_MD/srovnani_1.txt\n"
                   "zapsano: output_data/hledani_MD/vsechny_1.html\n"
-                  "zapsano: output_data/hledani_MD/nejlepsi_kombinace_1.txt\n");
+                  "zapsano: output_data/hledani_MD/nejlepsi_kombinace_1.txt\n"
+                  "zapsano: output_data/hledani_MD/vsechny_1_zaznam.txt\n");
     EXPECT_EQ(folder.read("output_data/hledani_MD/vsechny_1.txt"),
               "poradi\tkombinace\tdeskriptor_1\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\t"
               "podil_lepsi_1\tpodil_lepsi_regionalni_median\tmedian_p1\tprumer_p1\tp90_p1\tnan_inf_p1\tmedian_p2\t"
@@ -145,7 +147,8 @@ TEST(SearchRules, DetailListsEveryTargetWithItsEfficiency) {
     EXPECT_EQ(run.out, console_of_tables + rule_lines +
                            "hledani deskriptoru, metoda MD: detail kombinace 1, 5 cilovych povodi\n"
                            "povodi ve skore 2, bez daru 0, skore 142.5000, podil s darci 1.0000\n"
-                           "zapsano: output_data/hledani_MD/detail_1.txt\n");
+                           "zapsano: output_data/hledani_MD/detail_1.txt\n"
+                           "zapsano: output_data/hledani_MD/detail_1_zaznam.txt\n");
     EXPECT_EQ(folder.read("output_data/hledani_MD/detail_1.txt"),
               "ID\tucinnost\tpocet_daru\tzdroj\tve_skore\tprenos_p1\tprenos_p2\tkalibrace_p1\tkalibrace_p2\t"
               "odchylka_p1\todchylka_p2\n"

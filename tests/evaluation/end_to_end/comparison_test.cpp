@@ -156,7 +156,8 @@ std::string console(bool proximity) {
            "zapsano: output_data/vyhodnoceni_MD.txt\n"
            "zapsano: output_data/vyhodnoceni_MD_srovnani.txt\n"
            "zapsano: output_data/vyhodnoceni_MD.html\n" +
-           (proximity ? "zapsano: output_data/vyhodnoceni_MD_cile.geojson\n" : "");
+           (proximity ? "zapsano: output_data/vyhodnoceni_MD_cile.geojson\n" : "") +
+           "zapsano: output_data/vyhodnoceni_MD_zaznam.txt\n";
 }
 
 TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {

@@ -43,7 +43,8 @@ TEST(EvaluationNames, InTheRankingTheConsoleAndThePage) {
               "     1          1  vyska plocha       5         0  37.5000         1.0000\n"
               "\n"
               "zapsano: output_data/vyhodnoceni_MD.txt\n"
-              "zapsano: output_data/vyhodnoceni_MD.html\n");
+              "zapsano: output_data/vyhodnoceni_MD.html\n"
+              "zapsano: output_data/vyhodnoceni_MD_zaznam.txt\n");
     // The columns' numbers stay; their names follow in one column.
     EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"),
               "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tnazvy_deskriptoru\tpovodi\tbez_daru\tskore\t"

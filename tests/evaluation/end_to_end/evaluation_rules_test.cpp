@@ -56,7 +56,8 @@ TEST(EvaluationRules, ScoresOnlyTheTargetsAtOrAboveMinUcinnostCile) {
                   "     1          1  1                 2         0  142.5000         1.0000\n"
                   "\n"
                   "zapsano: output_data/vyhodnoceni_MD.txt\n"
-                  "zapsano: output_data/vyhodnoceni_MD.html\n");
+                  "zapsano: output_data/vyhodnoceni_MD.html\n"
+                  "zapsano: output_data/vyhodnoceni_MD_zaznam.txt\n");
     EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"),
               ranking_header +
                   "1\t1\t1\t2\t0\t142.5000\t1.0000\t72.5000\t72.5000\t110.5000\t0\t212.5000\t212.5000\t342.5000\t0\n");

@@ -125,7 +125,8 @@ TEST(EvaluationRun, NoResultsOfTheMethod) {
               "     5          5  2 3               0         0    nan            nan\n"
               "\n"
               "zapsano: output_data/vyhodnoceni_MD.txt\n"
-              "zapsano: output_data/vyhodnoceni_MD.html\n");
+              "zapsano: output_data/vyhodnoceni_MD.html\n"
+              "zapsano: output_data/vyhodnoceni_MD_zaznam.txt\n");
     EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"),
               "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\tpodil_s_darci\n"
               "1\t1\t1\t2\t0\t0\tnan\tnan\n"

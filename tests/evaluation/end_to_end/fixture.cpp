@@ -79,5 +79,6 @@ std::string example_console(const std::string& method_tag) {
            example_ranking_table +
            "\n"
            "zapsano: output_data/vyhodnoceni_" + method_tag + ".txt\n"
-           "zapsano: output_data/vyhodnoceni_" + method_tag + ".html\n";
+           "zapsano: output_data/vyhodnoceni_" + method_tag + ".html\n"
+           "zapsano: output_data/vyhodnoceni_" + method_tag + "_zaznam.txt\n";
 }

@@ -42,7 +42,8 @@ TEST(EvaluationScaledDeviation, InPercentOfTheSpreadWorkedByHand) {
               "     1          1  1 2               4         0  15.6566         1.0000\n"
               "\n"
               "zapsano: output_data/vyhodnoceni_MD.txt\n"
-              "zapsano: output_data/vyhodnoceni_MD.html\n");
+              "zapsano: output_data/vyhodnoceni_MD.html\n"
+              "zapsano: output_data/vyhodnoceni_MD_zaznam.txt\n");
     EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD.txt"),
               "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\tpodil_s_darci\t"
               "median_p1\tprumer_p1\tp90_p1\tnan_inf_p1\tmedian_p2\tprumer_p2\tp90_p2\tnan_inf_p2\n"

@@ -57,7 +57,8 @@ std::string console(const std::string& interval_lines, const std::string& writte
            interval_lines + "zapsano: " + folder_name + "parametry_nepozorovanych_povodi_MD.txt\nzapsano: " +
            folder_name + "rozpeti_parametru_MD.txt\n" + written + "zapsano: 9 souboru povodi ve slozce " +
            folder_name.substr(0, folder_name.size() - 1) +
-           " (distance_MD_<id>.txt, data_pro_andy_MD_<id>.txt, <id>_AND_krivky_graf_MD.GNU)\n";
+           " (distance_MD_<id>.txt, data_pro_andy_MD_<id>.txt, <id>_AND_krivky_graf_MD.GNU)\nzapsano: " + folder_name +
+           "parametry_nepozorovanych_povodi_MD_zaznam.txt\n";
 }
 
 const std::string errors_line =
