@@ -140,6 +140,7 @@ void take_working_folder(search_setup& setup) {
 // and written last.
 void print_written(const search_setup& setup, const std::vector<std::string>& paths) {
     for (const std::string& path : paths) console_write("zapsano: " + path + "\n");
+    if (paths.empty()) return;
     const std::string record = folder_paths::record_file(paths.front());
     write_result_file_whole(
         record, run_record_text(run_record_of("hledani_deskriptoru", setup.options.arguments, setup.context.run.rules)));
