@@ -86,6 +86,16 @@ column_list coordinate_columns_of_option(const std::string& value, const char* p
     return columns;
 }
 
+std::string report_tag_of_option(const std::string& value, const char* program) {
+    const auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    };
+    bool valid = !value.empty() && value.size() <= report_tag_max_length;
+    for (const char c : value) valid = valid && allowed(c);
+    if (!valid) stop_without_pause(stop_message::report_tag_invalid, quoted_value(value).c_str(), program);
+    return value;
+}
+
 void stop_for_missing_value(const char* option, const char* program) {
     stop_without_pause(missing_value, option, program);
 }

@@ -1,6 +1,7 @@
 #include "common/input_file.h"
 
 #include "common/printf_text.h"
+#include "common/read_log.h"
 #include "common/run_stop.h"
 #include "platform/folders.h"
 #include "vocabulary/stop_messages.h"
@@ -8,6 +9,7 @@
 input_file read_input_file(const std::string& path) {
     input_file file;
     file.status = read_regular_file(path, file.text);
+    if (file.status == input_status::read) log_file_read(path, file.text);
     if (file.text.starts_with("\xEF\xBB\xBF")) file.text.erase(0, 3);
     return file;
 }

@@ -21,6 +21,7 @@
 #include "evaluation/target_geojson.h"
 #include "platform/folders.h"
 #include "report/data_warning_lines.h"
+#include "report/run_record.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
 
@@ -98,12 +99,14 @@ std::vector<parameter_spread> spreads_with_warnings(const std::optional<gauged_c
     return spreads;
 }
 
-// Writes the ranking, the comparison and the page; returns their console lines.
-std::string write_reports(const std::string& folder, const run_evaluation& evaluation,
-                          const std::vector<std::size_t>& order) {
-    const std::string text_path = folder_paths::evaluation_table(evaluation.method_tag);
-    const std::string comparison_path = folder_paths::evaluation_comparison(evaluation.method_tag);
-    const std::string page_path = folder_paths::evaluation_page(evaluation.method_tag);
+// Writes the ranking, the comparison, the page, the map and, last, the record
+// of them all; returns their console lines.
+std::string write_reports(const std::string& folder, const std::string& report_tag, const run_evaluation& evaluation,
+                          const std::vector<std::size_t>& order, const run_record& record) {
+    const std::string tag = folder_paths::with_report_tag(evaluation.method_tag, report_tag);
+    const std::string text_path = folder_paths::evaluation_table(tag);
+    const std::string comparison_path = folder_paths::evaluation_comparison(tag);
+    const std::string page_path = folder_paths::evaluation_page(tag);
     write_file(folder, text_path, ranking_file_text(evaluation, order));
     if (evaluation.comparison) write_file(folder, comparison_path, comparison_file_text(evaluation));
     write_file(folder, page_path, report_page_html(evaluation, order));
@@ -111,14 +114,17 @@ std::string write_reports(const std::string& folder, const run_evaluation& evalu
     if (evaluation.comparison) lines += "zapsano: " + comparison_path + "\n";
     lines += "zapsano: " + page_path + "\n";
     if (evaluation.mapped) {
-        const std::string map_path = folder_paths::evaluation_targets_map(evaluation.method_tag);
+        const std::string map_path = folder_paths::evaluation_targets_map(tag);
         write_file(folder, map_path, targets_geojson_text(evaluation));
         lines += "zapsano: " + map_path + "\n";
     }
+    const std::string record_path = folder_paths::record_file(text_path);
+    write_file(folder, record_path, run_record_text(record));
+    // The record goes unannounced: the console stays what it was.
     return lines;
 }
 
-int evaluate(const evaluation_options& options, int workers) {
+int evaluate(const evaluation_options& options, const std::vector<std::string>& arguments, int workers) {
     const std::string& folder = options.working_folder;
     if (!is_folder(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
     const char* const settings_path = folder_paths::run_settings.path;
@@ -166,7 +172,8 @@ int evaluate(const evaluation_options& options, int workers) {
     }
 
     const std::string console = console_report(evaluation, order, console_rows) + "\n" +
-                                write_reports(folder, evaluation, order);
+                                write_reports(folder, options.report_tag, evaluation, order,
+                                              run_record_of("vyhodnoceni_kombinaci", arguments, scored.rules));
     std::fwrite(console.data(), 1, console.size(), stdout);
     return 0;
 }
@@ -185,7 +192,7 @@ int run_vyhodnoceni_kombinaci(const std::vector<std::string>& arguments, int wor
                 std::fputs(version_line("vyhodnoceni_kombinaci").c_str(), stdout);
                 return 0;
             }
-            return evaluate(options, workers);
+            return evaluate(options, arguments, workers);
         },
         {stderr, nullptr});
 }

@@ -29,6 +29,8 @@ const char usage_text[] =
     "  --odchylka procenta|rozpeti\n"
     "                            odchylka v % kalibrovane hodnoty (bez volby), nebo\n"
     "                            v % rozpeti P5-P95 kalibrovanych hodnot parametru\n"
+    "  --znacka ZNACKA           prida _ZNACKA k nazvum zapsanych souboru\n"
+    "                            (vyhodnoceni_<metoda>_ZNACKA.txt ...)\n"
     "  -h, --help                vypise tuto napovedu\n"
     "  --version                 vypise verzi\n";
 
@@ -37,7 +39,7 @@ evaluation_options parse_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
         {"--help", false, "-h"}, {"--version", false},    {"--metoda", true},        {"--pracovni-slozka", true},
         {"--srovnani", false},   {"--souradnice", true},  {"--prevzorkovani", true}, {"--odchylka", true},
-        {"--blizkost-k", true}};
+        {"--blizkost-k", true},  report_tag_option};
     evaluation_options options;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
@@ -46,6 +48,8 @@ evaluation_options parse_options(const std::vector<std::string>& arguments) {
             options.version = true;
         } else if (option.is("--metoda")) {
             options.method_tag = method_of_option(option.value).tag;
+        } else if (option.is(report_tag_option.name)) {
+            options.report_tag = report_tag_of_option(option.value, program);
         } else if (option.is("--pracovni-slozka")) {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);

@@ -24,6 +24,7 @@ struct evaluation_options {
     // Any of the options above was given: the page then shows the warnings
     // about the calibrated parameters.
     bool comparison_options_given = false;
+    std::string report_tag;  // --znacka: in the names of the reports; empty: none
 };
 
 // Options come as "--name value" or "--name=value"; a later repetition

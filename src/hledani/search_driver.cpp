@@ -40,6 +40,7 @@
 #include "hledani/search_messages.h"
 #include "hledani/search_options.h"
 #include "hledani/search_parts.h"
+#include "report/run_record.h"
 #include "run/output_folder.h"
 #include "run/run_settings_file.h"
 #include "run/working_folder_stages.h"
@@ -141,11 +142,18 @@ void take_working_folder(search_setup& setup) {
         for (const parameter_spread& spread : setup.spreads) setup.context.spreads.push_back(spread.spread);
     setup.context.normalised_table = &setup.normalised_table;
     setup.context.targets = number_of_targets(run.settings, tables.descriptor_table.rows);
-    setup.folder = make_results_folder(folder_paths::search_folder(setup.method->tag));
+    setup.folder = make_results_folder(
+        folder_paths::with_report_tag(folder_paths::search_folder(setup.method->tag), setup.options.report_tag));
 }
 
-void print_written(const std::vector<std::string>& paths) {
+// The files a mode wrote, and then the record of them, named after the first
+// and written last.
+void print_written(const search_setup& setup, const std::vector<std::string>& paths) {
     for (const std::string& path : paths) console_write("zapsano: " + path + "\n");
+    if (paths.empty()) return;
+    const std::string record = folder_paths::record_file(paths.front());
+    write_result_file_whole(
+        record, run_record_text(run_record_of("hledani_deskriptoru", setup.options.arguments, setup.context.run.rules)));
 }
 
 // The warnings about parameters whose percent deviations mislead, on the
@@ -252,7 +260,7 @@ void finish_all(const search_setup& setup, std::vector<combination_result> resul
     const std::vector<std::size_t> order = rank_order(evaluation.combinations);
     const ranking_output output = write_ranking(setup, evaluation, order, workers);
     console_write(output.console);
-    print_written(output.paths);
+    print_written(setup, output.paths);
 }
 
 std::string part_path(const search_setup& setup, int slice, int slices) {
@@ -368,7 +376,7 @@ void finish_best(const search_setup& setup, best_found found, std::uint64_t coun
     write_result_file_whole(descriptors, descriptor_weight_file_text(weights, keep_best, setup.descriptor_names));
     output.paths.push_back(descriptors);
     console_write(output.console);
-    print_written(output.paths);
+    print_written(setup, output.paths);
 }
 
 // --vsechny N that keeps the best M: whole, one slice, or the merge.
@@ -398,7 +406,7 @@ void search_best(const search_setup& setup, const combination_numbering& numberi
     best_found found = evaluate_best(setup, numbering, range, keep_best, workers);
     const std::vector<combination_result> kept = take_in_rank_order(found.best);
     write_result_file_whole(path, best_part_text(identity, options.slice, options.slices, range, kept, found.summary));
-    print_written({path});
+    print_written(setup, {path});
 }
 
 int keep_best_of(const search_options& options, std::uint64_t count) {
@@ -458,7 +466,7 @@ void search_all(search_setup& setup, int workers) {
                               static_cast<unsigned long long>(range.first), static_cast<unsigned long long>(range.last)));
     const std::vector<combination_result> results = evaluate_range(setup, numbering, range, workers);
     write_result_file_whole(path, part_text(identity, options.slice, options.slices, range, results));
-    print_written({path});
+    print_written(setup, {path});
 }
 
 std::string step_text(const combination_result& result, const column_names& names) {
@@ -527,7 +535,7 @@ void search_forward(search_setup& setup, int workers) {
     if (evaluation.comparison) write_result_file_whole(comparison, comparison_file_text(evaluation));
     write_result_file_whole(page, forward_page_html(selection, evaluation, setup.pool, setup.context.targets));
     write_result_file_whole(list, combination_list_text(evaluation.combinations, best));
-    if (!evaluation.comparison) return print_written({table, page, list});
+    if (!evaluation.comparison) return print_written(setup, {table, page, list});
     console_write("\n" + comparison_table(evaluation) + "\n");
     std::vector<std::string> written{table, comparison, page, list};
     if (evaluation.mapped) {
@@ -535,7 +543,7 @@ void search_forward(search_setup& setup, int workers) {
         write_result_file_whole(map, targets_geojson_text(evaluation));
         written.insert(written.begin() + 3, map);
     }
-    print_written(written);
+    print_written(setup, written);
 }
 
 // --detail: one combination's table, every target's transfer.
@@ -553,7 +561,7 @@ void search_detail(const search_setup& setup) {
     console_write(printf_text("povodi ve skore %d, bez daru %d, skore %s, podil s darci %s\n", summary.targets,
                               summary.without_donors, statistic_text(summary.score).c_str(),
                               statistic_text(summary.share_with_donors).c_str()));
-    print_written({path});
+    print_written(setup, {path});
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ const char search_usage_text[] =
     "                            nebo v % rozpeti P5-P95 kalibrovanych hodnot parametru\n"
     "  --metoda MD|CE            metoda proverovani (bez volby: ze settings/settings_clus.txt)\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
+    "  --znacka ZNACKA           prida _ZNACKA k nazvu slozky vysledku\n"
+    "                            (output_data/hledani_<metoda>_ZNACKA)\n"
     "  -h, --help                vypise tuto napovedu\n"
     "  --version                 vypise verzi\n";
 
@@ -130,8 +132,10 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
         {"--metoda", true},       {"--pracovni-slozka", true}, {"--nejlepsich", true},    {"--detail", true},
         {"--srovnani", false},    {"--souradnice", true},      {"--prevzorkovani", true}, {"--jistota", true},
         {"--odchylka", true},     {"--blizkost-k", true},   {"--krizove", true},
+        report_tag_option,
     };
     search_options options;
+    options.arguments = arguments;
     bool all = false;
     bool forward = false;
     bool detail = false;
@@ -168,6 +172,8 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
             options.folds = fold_count(option);
         } else if (option.is("--metoda")) {
             options.method_tag = method_of_option(option.value).tag;
+        } else if (option.is(report_tag_option.name)) {
+            options.report_tag = report_tag_of_option(option.value, program);
         } else if (option.is("--pracovni-slozka")) {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);

@@ -35,6 +35,8 @@ struct search_options {
     // calibrated parameters, as the evaluation's page does.
     bool comparison_options_given = false;
     std::string working_folder = ".";
+    std::string report_tag;              // --znacka: at the end of the folder's name; empty: none
+    std::vector<std::string> arguments;  // as given, for the record
     bool help = false;
     bool version = false;
 };

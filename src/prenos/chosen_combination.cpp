@@ -10,8 +10,9 @@
 
 namespace {
 
-chosen_combination from_evaluation(const std::vector<combination>& combination_list, const method_row& method) {
-    const std::string path = folder_paths::evaluation_table(method.tag);
+chosen_combination from_evaluation(const std::vector<combination>& combination_list, const method_row& method,
+                                   const std::string& report_tag) {
+    const std::string path = folder_paths::evaluation_table(folder_paths::with_report_tag(method.tag, report_tag));
     const ranked_combination best = read_best_ranked_combination(path);
     if (!std::isfinite(best.score))
         stop_without_pause(stop_message::transfer::evaluation_without_score, path.c_str(), best.number);
@@ -28,8 +29,8 @@ chosen_combination from_evaluation(const std::vector<combination>& combination_l
 }  // namespace
 
 chosen_combination choose_combination(int option_number, const std::vector<combination>& combination_list,
-                                      const method_row& method) {
-    if (option_number == 0) return from_evaluation(combination_list, method);
+                                      const method_row& method, const std::string& report_tag) {
+    if (option_number == 0) return from_evaluation(combination_list, method, report_tag);
     const int listed = static_cast<int>(combination_list.size());
     if (option_number > listed)
         stop_without_pause(stop_message::transfer::combination_outside_list, option_number, listed);

@@ -20,5 +20,6 @@ struct chosen_combination {
 // choice must still hold: a score, and the same columns at the same line of
 // the list, which may have changed since the evaluation was made. Stops when
 // the list has no such combination or the evaluation cannot be followed.
+// With a report tag (--znacka) the evaluation read is the one of that tag.
 chosen_combination choose_combination(int option_number, const std::vector<combination>& combination_list,
-                                      const method_row& method);
+                                      const method_row& method, const std::string& report_tag = "");

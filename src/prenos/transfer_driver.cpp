@@ -24,6 +24,7 @@
 #include "prenos/transfer_texts.h"
 #include "prenos/transfer_writer.h"
 #include "prenos/ungauged_table.h"
+#include "report/run_record.h"
 #include "run/target_pipeline.h"
 #include "run/working_folder_stages.h"
 #include "vocabulary/paths.h"
@@ -130,6 +131,15 @@ void write_map_files(const std::vector<transferred_catchment>& catchments, const
                       transfer_page_html(catchments, positions, heading, far_computed), write_mode::replace);
 }
 
+// The record of the run, beside its tables, written last and unannounced, so
+// that the console stays what it was.
+void write_record(const std::string& folder, const std::string& tag, const transfer_options& options,
+                         const donor_rules& rules) {
+    const std::string path = folder_paths::record_file(folder_paths::transferred_parameters_file(folder, tag));
+    write_result_file(path, run_record_text(run_record_of("prenos_parametru", options.arguments, rules)),
+                      write_mode::replace);
+}
+
 void run_transfer(const transfer_options& options, int workers) {
     run_context run;
     run.settings = take_run_settings();
@@ -141,7 +151,8 @@ void run_transfer(const transfer_options& options, int workers) {
     const descriptor_settings descriptors = take_descriptor_settings();
     const std::vector<combination> combination_list =
         read_combination_list(descriptors.combination_size, tables.descriptor_table.value_count());
-    const chosen_combination chosen = choose_combination(options.combination_number, combination_list, method);
+    const chosen_combination chosen =
+        choose_combination(options.combination_number, combination_list, method, options.report_tag);
     // The ungauged table names the descriptors where the gauged one does not.
     const column_names descriptor_names =
         tables.descriptor_table.names.empty() ? ungauged_descriptor_names() : tables.descriptor_table.names;
@@ -166,7 +177,8 @@ void run_transfer(const transfer_options& options, int workers) {
                         : std::vector<parameter_bound>{};
     const donor_pool pool = make_donor_pool(run, std::move(rows.gauged),
                                             intervals_asked ? pool_curves::computed_once : pool_curves::per_target);
-    const std::string folder = make_fresh_results_folder(folder_paths::transfer_folder(method.tag, chosen.number));
+    const std::string folder = make_fresh_results_folder(
+        folder_paths::with_report_tag(folder_paths::transfer_folder(method.tag, chosen.number), options.report_tag));
     std::vector<transferred_catchment> catchments =
         transfer_catchments(run, pool, rows.ungauged, options.fallback_to_candidates, folder, workers);
     leave_one_out_summary pass;
@@ -194,6 +206,7 @@ void run_transfer(const transfer_options& options, int workers) {
         parts.mapped = true;
     }
     console_write(transfer_summary(catchments, folder, method.tag, parts, tables.parameter_table.names));
+    write_record(folder, method.tag, options, run.rules);
 }
 
 }  // namespace

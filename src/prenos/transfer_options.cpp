@@ -33,6 +33,8 @@ const char transfer_usage_text[] =
     "                            sirkou a delkou ve stupnich: zapise i GeoJSON povodi\n"
     "                            s carami k darcum a stranku s mapou\n"
     "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
+    "  --znacka ZNACKA           prida _ZNACKA k nazvu slozky vysledku a bez\n"
+    "                            --kombinace cte vyhodnoceni_<metoda>_ZNACKA.txt\n"
     "  -h, --help                vypise tuto napovedu\n"
     "  --version                 vypise verzi\n";
 
@@ -61,8 +63,10 @@ double interval_level_of(const given_option& option) {
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments) {
     static constexpr option_definition definitions[] = {
         {"--help", false, "-h"},   {"--version", false}, {"--kombinace", true}, {"--nahradni-darci", false},
-        {"--interval", true, nullptr, true}, {"--darci", false}, {"--souradnice", true}, {"--pracovni-slozka", true}};
+        {"--interval", true, nullptr, true}, {"--darci", false}, {"--souradnice", true}, {"--pracovni-slozka", true},
+        report_tag_option};
     transfer_options options;
+    options.arguments = arguments;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
         if (option.is("--help")) {
             options.help = true;
@@ -78,6 +82,8 @@ transfer_options parse_transfer_options(const std::vector<std::string>& argument
             options.donor_rows = true;
         } else if (option.is("--souradnice")) {
             options.coordinates = coordinate_columns_of_option(option.value, program);
+        } else if (option.is(report_tag_option.name)) {
+            options.report_tag = report_tag_of_option(option.value, program);
         } else {
             options.working_folder = option.value;
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);

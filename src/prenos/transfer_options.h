@@ -14,6 +14,8 @@ struct transfer_options {
     double interval_level = 0.0;          // --interval [P]: 0 < P < 1 (0.9 without a value); 0: no intervals
     bool donor_rows = false;              // --darci: every catchment's sources with weights and parameter sets
     std::optional<column_list> coordinates;  // --souradnice SIRKA,DELKA: the GeoJSON and the page with the map
+    std::string report_tag;               // --znacka: at the end of the folder's name; empty: none
+    std::vector<std::string> arguments;   // as given, for the record
     bool help = false;
     bool version = false;
 };

@@ -93,6 +93,17 @@ std::string transfer_page_file(const std::string& folder, const std::string& tag
 
 std::string search_folder(const std::string& tag) { return std::string(output_folder) + "/hledani_" + tag; }
 
+std::string with_report_tag(const std::string& name, const std::string& report_tag) {
+    return report_tag.empty() ? name : name + "_" + report_tag;
+}
+
+std::string record_file(const std::string& report_path) {
+    const std::size_t slash = report_path.rfind('/');
+    const std::size_t dot = report_path.rfind('.');
+    const bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return report_path.substr(0, has_extension ? dot : report_path.size()) + "_zaznam.txt";
+}
+
 namespace {
 
 // A folder that ends in a separator (or, on Windows, a drive "D:") takes the

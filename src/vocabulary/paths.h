@@ -70,6 +70,18 @@ std::string transfer_page_file(const std::string& folder, const std::string& tag
 // The descriptor search and its files.
 std::string search_folder(const std::string& tag);  // output_data/hledani_<tag>
 
+// --znacka: a report set's name with the tag after it ("vyhodnoceni_MD" and
+// "x1" give "vyhodnoceni_MD_x1"); the name itself without a tag. The tag is
+// put at the end of the name of what a tool writes: the evaluation's method
+// ("vyhodnoceni_MD_x1.txt", "vyhodnoceni_MD_x1_srovnani.txt"), the search's
+// folder ("hledani_MD_x1/") and the transfer's folder
+// ("prenos_MD_kombinace_1_x1/"), whose files keep their names.
+std::string with_report_tag(const std::string& name, const std::string& report_tag);
+
+// The record of a report set, beside its first report: the report's path
+// with "_zaznam.txt" for its extension ("vsechny_4.txt": "vsechny_4_zaznam.txt").
+std::string record_file(const std::string& report_path);
+
 // A path within a working folder as a program opens it: the relative path
 // itself when the working folder is the current one.
 std::string path_in_folder(const std::string& working_folder, const std::string& relative);

@@ -175,6 +175,9 @@ inline constexpr char resample_count_invalid[] =
     "volba --prevzorkovani: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
 inline constexpr char proximity_donors_invalid[] =
     "volba --blizkost-k: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
+// --znacka: the value quoted short, the program.
+inline constexpr char report_tag_invalid[] =
+    "volba --znacka: '%s' neni platna znacka: jen pismena, cislice, - a _, nejvyse 40 znaku (napoveda: %s --help)\n";
 inline constexpr char coordinate_columns_invalid[] =
     "volba --souradnice: '%s' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: %s --help)\n";
 inline constexpr char coordinate_column_missing[] =

@@ -185,4 +185,35 @@ TEST(SearchRules, PartOfAnotherRuleSetOrDeviationIsRefused) {
     EXPECT_EQ(search(folder, {"--vsechny", "1", "--sloucit", "1", "--odchylka", "rozpeti"}).status, 0);
 }
 
+// --znacka (README, "Options" of the search): the same search into
+// hledani_MD_<tag>/, its record named after the ranking, the untagged folder
+// not touched; a tag with a separator stops before anything is read.
+TEST(SearchRules, TagNamesTheFolderAndTheRecordSaysWhatRan) {
+    const working_folder folder;
+    write_folder(folder);
+    const program_run plain = search(folder, {"--vsechny", "1"});
+    const program_run tagged = search(folder, {"--vsechny", "1", "--znacka", "s1"});
+    ASSERT_EQ(tagged.status, 0) << tagged.err;
+    std::string expected = plain.out;
+    for (std::size_t at = 0; (at = expected.find("hledani_MD/", at)) != std::string::npos; at += 14)
+        expected.replace(at, 11, "hledani_MD_s1/");
+    EXPECT_EQ(tagged.out, expected);
+    for (const char* name : {"vsechny_1.txt", "vsechny_1.html", "nejlepsi_kombinace_1.txt"})
+        EXPECT_EQ(folder.read(std::string("output_data/hledani_MD_s1/") + name),
+                  folder.read(std::string("output_data/hledani_MD/") + name))
+            << name;
+    const std::string record = folder.read("output_data/hledani_MD_s1/vsechny_1_zaznam.txt");
+    EXPECT_NE(record.find("\nprikaz\thledani_deskriptoru --vsechny 1 --znacka s1\nnastaveni_behu\t"
+                          "1 2.0 1 3.0 1 0.9 2.0 1 0\nnastaveni_deskriptoru\t1 1\npravidla_darcu\t0.5 0.75 2\n"
+                          "vynechano_darcu\t2\nvynechano_cilu\t3\n"),
+              std::string::npos)
+        << record;
+
+    const program_run refused = search(folder, {"--vsechny", "1", "--znacka", "a/.."});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "volba --znacka: 'a/..' neni platna znacka: jen pismena, cislice, - a _, nejvyse 40 znaku "
+                           "(napoveda: hledani_deskriptoru --help)\n");
+}
+
 }  // namespace

@@ -175,13 +175,18 @@ TEST(PrenosWorkers, OneWorkerWritesWhatManyWrite) {
         EXPECT_EQ(parallel.out, sequential.out);
         std::map<std::string, std::string> files = folder_contents(many.path("output_data"));
         EXPECT_EQ(files, folder_contents(one.path("output_data")));
-        EXPECT_EQ(files.size(), (intervals ? 4u : 2u) + 3u * 10u);
+        EXPECT_EQ(files.size(), (intervals ? 4u : 2u) + 1u + 3u * 10u);  // the tables, the record, per catchment
         if (!intervals) {
             plain_files = files;
             continue;
         }
         EXPECT_EQ(files.erase("prenos_MD_kombinace_4/intervaly_parametru_MD.txt"), 1u);
         EXPECT_EQ(files.erase("prenos_MD_kombinace_4/vzdalenost_od_pozorovanych_MD.txt"), 1u);
+        // The records differ in their command line.
+        const std::string record = "prenos_MD_kombinace_4/parametry_nepozorovanych_povodi_MD_zaznam.txt";
+        EXPECT_NE(files.at(record), plain_files.at(record));
+        files.erase(record);
+        plain_files.erase(record);
         EXPECT_EQ(files, plain_files);
     }
 }

@@ -21,6 +21,7 @@
 // 1 sqrt(0.875) = 0.935414 (within 1.414214), 4 and 5 beyond. 25: every
 // distance NaN, so the smallest stays infinite and there is no candidate.
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
@@ -148,9 +149,14 @@ inline void expect_transfer_folder(const working_folder& folder, const transfer_
         files["data_pro_andy_" + tag + "_" + catchment.id + ".txt"] = leave_one_out::curve_data_text(catchment.curves);
         files[catchment.id + "_AND_krivky_graf_" + tag + ".GNU"] = plot_script(tag, catchment.id, columns);
     }
+    // The record beside the tables (README, "Output files"); its lines are
+    // checked where the command line is known (transfer_answers_test).
+    const std::string record = "parametry_nepozorovanych_povodi_" + tag + "_zaznam.txt";
     std::vector<std::string> names;
     for (const auto& [name, bytes] : files) names.push_back(name);
+    names.insert(std::upper_bound(names.begin(), names.end(), record), record);
     ASSERT_EQ(folder.list(base), names);
+    EXPECT_TRUE(folder.read(base + record).starts_with("nastroj\tprenos_parametru "));
     for (const auto& [name, bytes] : files) EXPECT_EQ(folder.read(base + name), bytes) << name;
     for (const catchment_files& catchment : expected.catchments) {
         const std::string curve_file = base + "data_pro_andy_" + tag + "_" + catchment.id + ".txt";

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "end_to_end/donor_rules_fixture.h"
@@ -35,6 +38,16 @@ namespace {
 using namespace donor_rules_fixture;
 
 const std::string folder_name = "output_data/prenos_MD_kombinace_1/";
+
+// A record's line of an input (README, "Output files" of
+// vyhodnoceni_kombinaci), its FNV-1a 64 computed here.
+std::string input_line(const std::string& path, const std::string& bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ULL;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return "vstup\t" + path + "\t" + std::to_string(bytes.size()) + "\t" + hex + "\n";
+}
 
 std::string console(const std::string& interval_lines, const std::string& interval_file) {
     return console_of_tables + rule_lines +
@@ -85,6 +98,27 @@ TEST(PrenosRules, DonorsAmongTheAllowedCutToMaxDarcuAndIntervalsFromTheScoredErr
     // 10's distance file lists the two it kept; scaled curves 0.5 (10), 0 (1), 1/3 (3).
     EXPECT_EQ(folder.read(folder_name + "distance_MD_10.txt"),
               "1.000000\t3.000000\t0.500000\t\n3.000000\t1.000000\t0.166667\t\n");
+    // The record: the rules over the five gauged catchments keep 2 and 4 from
+    // giving (0.3, nan below 0.5) and 2, 4 and 5 out of the scores (below 0.75).
+    const std::string record = folder.read(folder_name + "parametry_nepozorovanych_povodi_MD_zaznam.txt");
+    EXPECT_NE(record.find("\nprikaz\tprenos_parametru --interval 0.2 --kombinace 1\n"
+                          "nastaveni_behu\t1 2.0 1 3.0 1 0.9 2.0 1 0\n"
+                          "nastaveni_deskriptoru\t1 1\n"
+                          "pravidla_darcu\t0.5 0.75 2\n"
+                          "vynechano_darcu\t2\n"
+                          "vynechano_cilu\t3\n"),
+              std::string::npos)
+        << record;
+    for (const auto& [path, bytes] : {std::pair<std::string, std::string>{"settings/settings_clus.txt", settings_clus},
+                                      {"input_data/parametry_modelu.txt", parameters},
+                                      {"input_data/nenorm_deskriptory_povodi.txt", descriptors},
+                                      {settings_path, rule_settings},
+                                      {efficiency_path, efficiency_table},
+                                      {"settings/settings_deskriptory.txt", settings_deskriptory},
+                                      {"settings/kombinace_deskriptoru.txt", combinations},
+                                      {transfer_fixture::ungauged_path, "10\t3\n20\t1.2\n"}})
+        EXPECT_NE(record.find(input_line(path, bytes)), std::string::npos) << path << "\n" << record;
+    EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 7 + 8);
 
     // Without --interval: no intervals, neither on the console nor as a file.
     const program_run plain = transfer_fixture::run_transfer_tool(folder.root(), {"--kombinace", "1"});

@@ -217,4 +217,42 @@ TEST(PrenosRun, HelpPrintsTheUsageAndReadsNothing) {
     EXPECT_FALSE(folder.exists("output_data"));
 }
 
+// --znacka (README, "Running it"): the folder's name ends in the tag, and
+// without --kombinace the ranking read is the evaluation's of the same tag,
+// here ranking combination 2 first where the untagged one ranks 1.
+TEST(PrenosRun, TagNamesTheFolderAndPicksTheRankingOfTheSameTag) {
+    const working_folder folder;
+    write_inputs(folder, md_settings);
+    folder.write("output_data/vyhodnoceni_MD.txt", ranking_header + "1\t1\t1\t2\t3\t5\t1\t20.0000\t1.0000\n");
+    folder.write("output_data/vyhodnoceni_MD_t1.txt", ranking_header + "1\t2\t2\t3\t1\t5\t0\t12.5000\t3.0000\n");
+    const program_run run = run_transfer_tool(folder.root(), {"--znacka", "t1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string summary = summary_console("MD", 2, 2);
+    for (std::size_t at = 0; (at = summary.find("prenos_MD_kombinace_2", at)) != std::string::npos; at += 24)
+        summary.replace(at, 21, "prenos_MD_kombinace_2_t1");
+    EXPECT_EQ(run.out, shared_console + "kombinace podle souboru output_data/vyhodnoceni_MD_t1.txt: poradi 1, kombinace c. 2\n" +
+                           combination_console + md_console_catchments + summary);
+    const std::string base = "output_data/prenos_MD_kombinace_2_t1/";
+    EXPECT_EQ(folder.read(base + "parametry_nepozorovanych_povodi_MD.txt"), md().parameter_table);
+    EXPECT_EQ(folder.read(base + "rozpeti_parametru_MD.txt"), md().range_table);
+    EXPECT_TRUE(folder.read(base + "parametry_nepozorovanych_povodi_MD_zaznam.txt")
+                    .find("\nprikaz\tprenos_parametru --znacka t1\n") != std::string::npos);
+    EXPECT_NE(folder.read(base + "parametry_nepozorovanych_povodi_MD_zaznam.txt")
+                  .find("\nvstup\toutput_data/vyhodnoceni_MD_t1.txt\t"),
+              std::string::npos);
+    EXPECT_FALSE(folder.exists("output_data/prenos_MD_kombinace_2"));
+    EXPECT_FALSE(folder.exists("output_data/prenos_MD_kombinace_1"));
+
+    // A tag without its evaluation stops, naming the ranking it looked for.
+    const program_run other = run_transfer_tool(folder.root(), {"--znacka", "t2"});
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(other.err.find("output_data/vyhodnoceni_MD_t2.txt"), std::string::npos) << other.err;
+    // A tag that would leave output_data/ stops before anything is read.
+    const program_run refused = run_transfer_tool(folder.root(), {"--znacka", "../x"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "volba --znacka: '../x' neni platna znacka: jen pismena, cislice, - a _, nejvyse 40 znaku "
+                           "(napoveda: prenos_parametru --help)\n");
+}
+
 }  // namespace
