@@ -1,7 +1,7 @@
 # `cmake --install <build folder> --prefix DIR` gives a working set of the
 # tools: the four executables in DIR/bin; the Slurm scripts, which find
 # hledani_deskriptoru in DIR/bin, in DIR/share/vyber_donoru/slurm; the example
-# working folder, with its data's licence, in DIR/share/vyber_donoru/examples;
+# working folders, with their data's licence, in DIR/share/vyber_donoru/examples;
 # the README and its picture in DIR/share/doc/vyber_donoru.
 include(GNUInstallDirs)
 
@@ -10,7 +10,8 @@ install(TARGETS vyber_donoru vyhodnoceni_kombinaci prenos_parametru hledani_desk
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/slurm/spustit_hledani.sh ${PROJECT_SOURCE_DIR}/slurm/hledani.sbatch
                  ${PROJECT_SOURCE_DIR}/slurm/sloucit.sbatch
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vyber_donoru/slurm)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/new_england DESTINATION ${CMAKE_INSTALL_DATADIR}/vyber_donoru/examples)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/new_england ${PROJECT_SOURCE_DIR}/examples/new_england_pravidla
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/vyber_donoru/examples)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png ${PROJECT_SOURCE_DIR}/docs/mapa_cilovych_povodi.png
               ${PROJECT_SOURCE_DIR}/docs/mapa_darcu_prenosu.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

@@ -2,7 +2,7 @@
 #   cmake --workflow --preset windows-zip
 # makes build/windows-package/vyber_donoru-<version>-windows-x86_64.zip, which unpacks
 # into one folder of that name: the four programs, the README, CTI_MNE.txt and
-# the example working folder with its data licence.
+# the two example working folders with their data licence.
 #
 # Its files form the install component windows_zip, and the zip holds that
 # component alone, whatever other install rules the project has.
@@ -15,7 +15,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/windows
 # The pictures the README shows.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png ${PROJECT_SOURCE_DIR}/docs/mapa_cilovych_povodi.png
               ${PROJECT_SOURCE_DIR}/docs/mapa_darcu_prenosu.png DESTINATION docs COMPONENT ${zip_component})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/new_england DESTINATION examples COMPONENT ${zip_component})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/new_england ${PROJECT_SOURCE_DIR}/examples/new_england_pravidla
+        DESTINATION examples COMPONENT ${zip_component})
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME vyber_donoru)

@@ -19,6 +19,7 @@ for tool in vyber_donoru vyhodnoceni_kombinaci prenos_parametru hledani_deskript
 done
 for file in share/vyber_donoru/slurm/spustit_hledani.sh share/vyber_donoru/slurm/hledani.sbatch \
             share/vyber_donoru/slurm/sloucit.sbatch share/vyber_donoru/examples/new_england/LICENSE \
+            share/vyber_donoru/examples/new_england_pravidla/LICENSE \
             share/doc/vyber_donoru/README.md; do
   [ -f "$prefix/$file" ] || fail "$file not installed"
 done
