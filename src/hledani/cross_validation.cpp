@@ -13,9 +13,12 @@ void start_fold_selection(fold_selection& selection, int targets, int folds) {
 
 combination_observer fold_observer(fold_selection& selection) {
     return [&selection](const combination_result& result, const target_outcomes& outcomes) {
-        // Per worker thread: the scores are formed outside the lock.
-        thread_local fold_scratch scratch;
-        thread_local fold_scores scores;
+        // The scores are formed outside the lock, in buffers of this call:
+        // once per combination, not per target, and no thread_local, whose
+        // destructors at a worker's end free into the wrong heap under
+        // MinGW-w64 (the Windows build crashed there).
+        fold_scratch scratch;
+        fold_scores scores;
         score_folds(outcomes, selection.fold_of, selection.fold_count, scratch, scores);
         combination_result training;
         training.number = result.number;
