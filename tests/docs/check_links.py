@@ -50,14 +50,17 @@ def anchors(path, cache={}):
         seen = {}
         found = set()
         with open(path, encoding="utf-8") as page:
-            for _, line in prose_lines(page.read()):
-                match = HEADING.match(line)
-                if not match:
-                    continue
-                base = slug(match.group(2))
-                count = seen.get(base, 0)
-                seen[base] = count + 1
-                found.add(base if count == 0 else f"{base}-{count}")
+            text = page.read()
+        raw = text.split("\n")
+        # A heading's inline code belongs to its anchor: match the line as written.
+        for number, _ in prose_lines(text):
+            match = HEADING.match(raw[number - 1])
+            if not match:
+                continue
+            base = slug(match.group(2))
+            count = seen.get(base, 0)
+            seen[base] = count + 1
+            found.add(base if count == 0 else f"{base}-{count}")
         cache[path] = found
     return cache[path]
 
