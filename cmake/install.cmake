@@ -2,7 +2,8 @@
 # tools: the four executables in DIR/bin; the Slurm scripts, which find
 # hledani_deskriptoru in DIR/bin, in DIR/share/vyber_donoru/slurm; the example
 # working folders, with their data's licence, in DIR/share/vyber_donoru/examples;
-# the README and its picture in DIR/share/doc/vyber_donoru.
+# the README, the changelog and the pages of docs/ with their pictures in
+# DIR/share/doc/vyber_donoru, so that the README's links hold there too.
 include(GNUInstallDirs)
 
 install(TARGETS vyber_donoru vyhodnoceni_kombinaci prenos_parametru hledani_deskriptoru
@@ -12,6 +13,7 @@ install(PROGRAMS ${PROJECT_SOURCE_DIR}/slurm/spustit_hledani.sh ${PROJECT_SOURCE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vyber_donoru/slurm)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/new_england ${PROJECT_SOURCE_DIR}/examples/new_england_pravidla
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vyber_donoru/examples)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png ${PROJECT_SOURCE_DIR}/docs/mapa_cilovych_povodi.png
+file(GLOB doc_pages ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${doc_pages} ${PROJECT_SOURCE_DIR}/docs/vyhodnoceni_kombinaci.png ${PROJECT_SOURCE_DIR}/docs/mapa_cilovych_povodi.png
               ${PROJECT_SOURCE_DIR}/docs/mapa_darcu_prenosu.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh prefix gives a working set of tools (README,
+# `cmake --install` into a fresh prefix gives a working set of tools (docs/building_and_testing.md,
 # "Installing"): the four tools in PREFIX/bin run the installed example
 # folder to the same consoles and files as the tools of the build folder; the
 # installed Slurm script finds the installed hledani_deskriptoru without
@@ -20,9 +20,15 @@ done
 for file in share/vyber_donoru/slurm/spustit_hledani.sh share/vyber_donoru/slurm/hledani.sbatch \
             share/vyber_donoru/slurm/sloucit.sbatch share/vyber_donoru/examples/new_england/LICENSE \
             share/vyber_donoru/examples/new_england_pravidla/LICENSE \
-            share/doc/vyber_donoru/README.md; do
+            share/doc/vyber_donoru/README.md share/doc/vyber_donoru/CHANGELOG.md \
+            share/doc/vyber_donoru/docs/verdict.md; do
   [ -f "$prefix/$file" ] || fail "$file not installed"
 done
+# The installed README's links lead to installed pages.
+if command -v python3 >/dev/null; then
+  python3 "$(dirname "$0")/../docs/check_links.py" "$prefix/share/doc/vyber_donoru" ||
+    fail "a link of the installed pages does not resolve"
+fi
 
 # The example, run by the installed tools and by those of the build folder.
 run_example() {
