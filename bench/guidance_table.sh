@@ -4,7 +4,7 @@
 # keeps as donors) and ce_limit (which CE keeps). For each value of one of
 # them, the others as the folder has them, runs vyber_donoru and
 # vyhodnoceni_kombinaci on a copy of the working folder and prints a row of
-# the README's guidance table: candidates per target (the console's "pocet
+# the guidance table of docs/working_folder.md: candidates per target (the console's "pocet
 # minimalnich vzdalenoti"), the share of candidates the screening rejects,
 # donors per target, the share of targets without donors, and the score of
 # the combination ranked first. Figures are over every target of every

@@ -165,7 +165,7 @@ TEST(CatchmentTable, ValuesMayBeNotANumberOrInfiniteButIdsMayNot) {
 namespace {
 
 // Each fault a spreadsheet or another program's export brings stops with a
-// line that says what to do (README, "Files as other programs write them").
+// line that says what to do (docs/working_folder.md, "Files as other programs write them").
 TEST(CatchmentTable, MessagesSayWhatToDo) {
     const struct {
         const char* name;

@@ -1,5 +1,5 @@
 // The names of a table's columns in the reports, and lists of columns on the
-// command line that name them (README, "Names of the columns").
+// command line that name them (docs/working_folder.md, "Names of the columns").
 
 #include "data/column_names.h"
 

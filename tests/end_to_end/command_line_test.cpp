@@ -1,4 +1,4 @@
-// The command line of the four tools (README, "Running the tools"): --help,
+// The command line of the four tools (docs/vyber_donoru.md, "Running the tools"): --help,
 // --version and every wrong argument touch nothing of the working folder;
 // vyber_donoru's --pracovni-slozka runs in that folder and --bez-pauzy ends
 // without the pause, which a run on a terminal otherwise makes.
@@ -121,7 +121,7 @@ TEST(CommandLine, WorkingFolderOptionRunsThereAsARunInTheFolderDoes) {
 
 #ifndef _WIN32
 // A pseudo-terminal is POSIX; the Windows console pause is checked by hand
-// (README, "Windows").
+// (docs/windows.md, "Windows").
 // A run of vyber_donoru with a terminal as its standard input and output: what
 // it printed, its status, and whether it asked for a key (which is given).
 struct terminal_run {

@@ -1,4 +1,4 @@
-// The warnings about the data on the error stream (README, "Warnings about
+// The warnings about the data on the error stream (docs/working_folder.md, "Warnings about
 // the data"): never a stop, never a byte of the console or of a file.
 //
 // Six catchments, two parameters, three raw descriptors:

@@ -1,7 +1,7 @@
 #pragma once
 
 // A small working folder with donor rules, and what the tools must print and
-// write for it, worked out by hand from the README's sections "Calibration
+// write for it, worked out by hand from docs/working_folder.md, "Calibration
 // quality and the number of donors", "What a run does and prints" and
 // "Results" (and, for the other tools, their own sections).
 //

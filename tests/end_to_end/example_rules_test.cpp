@@ -17,7 +17,7 @@ namespace {
 // The rules of settings_darci.txt (0.6 0.6 5), and the 17 of the 119 gauged
 // catchments whose NSE in ucinnost_kalibrace.txt is below 0.6 (counted by
 // hand: awk '$2 < 0.6' gives IDs 12 13 18 32 33 42 46 47 54 89 96 97 104 5499
-// 5672 5734 5745), README "Calibration quality and the number of donors".
+// 5672 5734 5745), docs/working_folder.md, "Calibration quality and the number of donors".
 const std::string rule_lines =
     "pravidla darcu (settings_darci.txt): min_ucinnost_darce 0.6, min_ucinnost_cile 0.6, max_darcu 5\n"
     "ucinnost kalibrace: 17 z 119 povodi pod min_ucinnost_darce (nikdy darci), 17 pod min_ucinnost_cile (mimo "
@@ -54,7 +54,7 @@ TEST(ExampleWithRules, RunsWithTheRulesAndTheReportsNameDescriptorsAndParameters
 
     // The ranking: every combination of kombinace_deskriptoru.txt by the
     // header's names, each over the 119 - 17 = 102 scored targets, its
-    // columns named by the parameters (README "Names of the columns").
+    // columns named by the parameters (docs/working_folder.md, "Names of the columns").
     std::istringstream ranking(folder.read("output_data/vyhodnoceni_MD.txt"));
     std::string line;
     ASSERT_TRUE(std::getline(ranking, line));

@@ -1,6 +1,6 @@
 // Working folders that the fuzzing of whole runs (tests/fuzz/working_folder.cpp)
 // found to break a run, each as the fuzzer wrote it, with what the run must do
-// instead, worked out from the rules of a run (README, "What a run does and
+// instead, worked out from the rules of a run (docs/vyber_donoru.md, "What a run does and
 // prints" and "Stops"). One row per finding.
 
 #include <gtest/gtest.h>

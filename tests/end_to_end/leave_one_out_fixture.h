@@ -2,7 +2,7 @@
 
 // A small working folder for the leave-one-out runs of both screening methods,
 // and what a run of it must print and write, worked out by hand from the rules
-// of the tool that the README states in "What a run does and prints" and
+// of the tool that docs/vyber_donoru.md states in "What a run does and prints" and
 // "Results" (the distances under "settings/settings_clus.txt"): four catchments with two parameters and three descriptors, one
 // combination of all three descriptors (taken in the order 2, 3, 1), raw
 // descriptors (normalisation 1), Euclidean distance (Minkowski, p = 2, with
@@ -68,7 +68,7 @@ struct curve_inputs {
     std::vector<int> donors;
 };
 
-// The curve data file as the rules give it (README, "What a run does and
+// The curve data file as the rules give it (docs/vyber_donoru.md, "What a run does and
 // prints" and "Results"), evaluated here on its own:
 //   t_i: a running sum from -3.1714 adding 0.0314, 201 points;
 //   f(t) = (x2 sin t + x3 cos t) + x1 / 2^0.5;

@@ -121,7 +121,7 @@ set t windows
 TEST(MdBranch, LeaveOneOutRunPrintsAndWritesWhatTheRulesGive) { expect_whole_run(md()); }
 
 // A working folder named with Czech letters, the current folder of the run
-// (README, "Windows"): the run prints and writes what it does in any other
+// (docs/windows.md, "Windows"): the run prints and writes what it does in any other
 // folder, under the folder's own name.
 TEST(MdBranch, RunInAFolderNamedWithCzechLettersIsTheRunAnywhere) {
     const working_folder inputs;

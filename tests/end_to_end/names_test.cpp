@@ -1,4 +1,4 @@
-// vyber_donoru with header lines in its tables (README, "Catchment tables"):
+// vyber_donoru with header lines in its tables (docs/working_folder.md, "Catchment tables"):
 // it reads past them and is otherwise unchanged; a faulty header stops the
 // run as a faulty line does.
 

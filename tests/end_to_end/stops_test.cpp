@@ -1,6 +1,6 @@
 // Every stop of a run: its message, status 1, and nothing printed after it;
 // the stops whose fixed line names neither the file nor the folder add a
-// second line on the error stream that does (README, "Stops").
+// second line on the error stream that does (docs/stops.md, "Stops").
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ const std::string settings_deskriptory = "2 1\n";
 const std::string combinations = "1\t2\n";
 
 // The console lines of that folder, in order, as the rules of a run give them
-// (README, "What a run does and prints" and "Stops").
+// (docs/vyber_donoru.md, "What a run does and prints" and "Stops").
 const std::string report =
     "pocitam vsechna povodi\n"
     "typ metriky: 2\t odmocneni ve vypoctu: 1\n"

@@ -1,4 +1,4 @@
-// --krizove K of hledani_deskriptoru on the example folder (README,
+// --krizove K of hledani_deskriptoru on the example folder (docs/hledani_deskriptoru.md,
 // "Cross-validation of the search: --krizove K"), each figure against a path
 // that does not go through it: a fold's training and held-out scores are the
 // scores that a plain search gives when the donor rules count only those

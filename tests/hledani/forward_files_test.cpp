@@ -1,6 +1,5 @@
 // The files of a forward selection: its own page of the steps and its own
-// list for a detailed run, beside those of --vsechny (README, "Searching the
-// combinations": "What it writes").
+// list for a detailed run, beside those of --vsechny (docs/hledani_deskriptoru.md: "What it writes").
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Searches that keep only their best M combinations, whole, sliced and merged,
-// on the example folder (README, "Searching the combinations":
+// on the example folder (docs/hledani_deskriptoru.md:
 // "Searches of any size").
 
 #include <gtest/gtest.h>

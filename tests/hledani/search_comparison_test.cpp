@@ -1,8 +1,7 @@
 // The baselines and the bootstrap in hledani_deskriptoru beyond --vsechny
 // (whose figures search_run_test.cpp holds against the evaluation's): the
 // forward selection's steps, their intervals and shares, --jistota, and the
-// same figures for any number of workers (README, "Searching the
-// combinations" and "Baselines and the bootstrap").
+// same figures for any number of workers (docs/hledani_deskriptoru.md and "Baselines and the bootstrap").
 
 #include <gtest/gtest.h>
 

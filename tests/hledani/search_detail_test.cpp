@@ -1,5 +1,5 @@
 // hledani_deskriptoru --detail: one combination's leave-one-out as a table,
-// worked out by hand from the README ("What a run does and prints", "What it
+// worked out by hand from docs/vyber_donoru.md, ("What a run does and prints", "What it
 // computes", "Deviation in percent of the spread" and the search's section).
 //
 // Five catchments, one raw descriptor x (normalisation 1), the Euclidean

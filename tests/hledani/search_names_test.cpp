@@ -1,4 +1,4 @@
-// hledani_deskriptoru where the tables name their columns (README, "Names of
+// hledani_deskriptoru where the tables name their columns (docs/working_folder.md, "Names of
 // the columns"): the example folder with header lines searched as without
 // them, its reports naming the descriptors and parameters; --deskriptory
 // taking names.

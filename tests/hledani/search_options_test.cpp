@@ -1,5 +1,5 @@
 // The command line of hledani_deskriptoru: what it accepts and every fault,
-// each with its message (README, "Searching the combinations").
+// each with its message (docs/hledani_deskriptoru.md).
 
 #include "hledani/search_options.h"
 

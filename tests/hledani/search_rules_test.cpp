@@ -1,8 +1,8 @@
 // hledani_deskriptoru under the donor rules, on the folder of
 // donor_rules_fixture.h (five catchments, one descriptor), every figure from
-// the leave-one-out worked out by hand there and the README sections
-// "Calibration quality and the number of donors", "Baselines and the
-// bootstrap" and "Searching the combinations".
+// the leave-one-out worked out by hand there and docs/working_folder.md,
+// "Calibration quality and the number of donors", docs/verdict.md, "Baselines
+// and the bootstrap", and docs/hledani_deskriptoru.md.
 //
 // Scored targets: 1 and 3 (min_ucinnost_cile 0.75). The one combination (1)
 // deviates by p1 120 and 25, p2 375 and 50: medians 72.5 and 212.5, score
@@ -185,7 +185,7 @@ TEST(SearchRules, PartOfAnotherRuleSetOrDeviationIsRefused) {
     EXPECT_EQ(search(folder, {"--vsechny", "1", "--sloucit", "1", "--odchylka", "rozpeti"}).status, 0);
 }
 
-// --znacka (README, "Options" of the search): the same search into
+// --znacka (docs/hledani_deskriptoru.md, "Options" of the search): the same search into
 // hledani_MD_<tag>/, its record named after the ranking, the untagged folder
 // not touched; a tag with a separator stops before anything is read.
 TEST(SearchRules, TagNamesTheFolderAndTheRecordSaysWhatRan) {

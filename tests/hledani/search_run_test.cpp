@@ -2,7 +2,7 @@
 // against what vyber_donoru and vyhodnoceni_kombinaci give for the same
 // combinations from their files, and against themselves: a search sliced and
 // merged, forward selection against every search of all combinations
-// (README, "Searching the combinations: hledani_deskriptoru").
+// (docs/hledani_deskriptoru.md).
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ TEST(SearchRun, SameNumbersAsTheFileBasedPathUnderTheDonorRules) {
         // The console's table of the schemes too.
         const std::string table = evaluated.out.substr(evaluated.out.find("srovnani se zakladnimi schematy"));
         EXPECT_NE(searched.out.find(table.substr(0, table.find("\n\n"))), std::string::npos) << searched.out;
-        // With the coordinates, the same targets' GeoJSON (README, "Maps and GeoJSON").
+        // With the coordinates, the same targets' GeoJSON (docs/maps.md, "Maps and GeoJSON").
         const bool mapped = options.front() == "--souradnice";
         EXPECT_EQ(searched.out.find("vsechny_3_cile.geojson") != std::string::npos, mapped);
         if (!mapped) continue;
@@ -235,7 +235,7 @@ TEST(SearchRun, MergeRefusesMissingCutShortAndForeignParts) {
 // whose figures were edited to other valid numbers is refused, and so is one
 // closed without a checksum, as an earlier build wrote parts; rerunning the
 // slice replaces either. A changed identity line is quoted by its first 100
-// bytes only (README, "Sliced searches").
+// bytes only (docs/hledani_deskriptoru.md, "Sliced searches").
 TEST(SearchRun, MergeRefusesAlteredAndUncheckedPartsAndQuotesShort) {
     const working_folder folder;
     copy_example(folder, md_settings);
@@ -308,7 +308,7 @@ TEST(SearchRun, WithoutTargetsTheRankingIsTheEvaluations) {
 // Where no combination has a score (every calibrated value of the one
 // parameter is 0, so no deviation is finite), no combination is lower than
 // the first in any share of the resamples: podil_lepsi_1 is nan, as the
-// README's "Output files" of the evaluation promises.
+// docs/vyhodnoceni_kombinaci.md, "Output files" of the evaluation promises.
 TEST(SearchRun, ShareBelowTheFirstIsNanWithoutAScore) {
     const working_folder folder;
     folder.write_inputs("1 2.0 1 3.0 1 0.9 2.0 1 0\n", "1\t0\n2\t0\n3\t0\n4\t0\n5\t0\n",

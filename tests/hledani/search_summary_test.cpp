@@ -1,6 +1,6 @@
 // What a search keeps of the combinations it evaluates: the best M in rank
 // order, the histogram of the scores and the descriptors' weight, and the
-// progress line (README, "Searching the combinations": "Searches of any
+// progress line (docs/hledani_deskriptoru.md: "Searches of any
 // size").
 
 #include <gtest/gtest.h>

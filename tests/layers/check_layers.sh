@@ -9,7 +9,7 @@ set -euo pipefail
 src="${1:-$(cd "$(dirname "$0")/../../src" && pwd)}"
 
 # The layers, ground floor first; folders on one line share a layer. Keep the
-# README's list ("For contributors") the same.
+# list of docs/architecture.md the same.
 layers=(
   "vocabulary"            # names: codes and texts, paths, stop messages
   "platform"              # the operating system's calls, a POSIX and a Windows form

@@ -1,5 +1,5 @@
 // The warnings about the data: what counts as a case, and the lists cut at
-// ten cases (README, "Warnings about the data").
+// ten cases (docs/working_folder.md, "Warnings about the data").
 
 #include "report/data_warning_lines.h"
 

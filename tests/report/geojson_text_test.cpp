@@ -1,4 +1,4 @@
-// The GeoJSON pieces of the maps (README, "Maps and GeoJSON"): JSON numbers
+// The GeoJSON pieces of the maps (docs/maps.md, "Maps and GeoJSON"): JSON numbers
 // that are valid JSON, [longitude, latitude] positions, null geometry for a
 // position that is not valid, and a collection that passes the RFC 7946
 // check; and that check itself catching the faults it is there for.

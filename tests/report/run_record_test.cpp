@@ -1,4 +1,4 @@
-// The record beside every report (README, "Output files" of
+// The record beside every report (docs/vyhodnoceni_kombinaci.md, "Output files" of
 // vyhodnoceni_kombinaci): its checksum, its command line and its lines, and
 // the names that --znacka and the record take.
 

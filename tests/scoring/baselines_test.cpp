@@ -1,5 +1,4 @@
-// The baselines worked out by hand from their rules (README, the
-// comparison): the regional median of every other eligible catchment, and the
+// The baselines worked out by hand from their rules (docs/verdict.md): the regional median of every other eligible catchment, and the
 // parameters of the nearest eligible catchment on the globe.
 
 #include "scoring/baselines.h"

@@ -1,6 +1,6 @@
 // The bootstrap of a score: the fixed draws, resample scores equal to the
 // score of the drawn targets, the same figures for any number of workers,
-// and the interval and share by their rules (README, the comparison).
+// and the interval and share by their rules (docs/verdict.md).
 
 #include "scoring/bootstrap.h"
 
@@ -50,7 +50,7 @@ target_outcomes random_outcomes(std::mt19937& random, int targets, int parameter
     return outcomes;
 }
 
-// What the README states: a resample's score is the score of its drawn
+// What docs/verdict.md states: a resample's score is the score of its drawn
 // targets, a target drawn twice counting twice.
 double score_of_draws(const target_outcomes& outcomes, int resample) {
     const int targets = static_cast<int>(outcomes.has_donors.size());

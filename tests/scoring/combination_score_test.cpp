@@ -1,4 +1,4 @@
-// The score of a combination, worked out by hand from the README's rule
+// The score of a combination, worked out by hand from the rule of docs/vyhodnoceni_kombinaci.md
 // ("What it computes"): per parameter the median over the targets, a target
 // without donors counting as +inf and a non-finite deviation of a target with
 // donors left out; the score is the mean of the medians.

@@ -1,5 +1,5 @@
 // The folds of the search's cross-validation and a combination's scores on
-// them (README, "Cross-validation of the search: --krizove K"): the
+// them (docs/hledani_deskriptoru.md, "Cross-validation of the search: --krizove K"): the
 // assignment worked out by hand from the stated rule, the training and
 // held-out scores of a small table worked out by hand, and those scores
 // against the combination's score over the same targets.

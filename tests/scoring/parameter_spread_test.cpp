@@ -1,5 +1,5 @@
 // The spread of a parameter's calibrated values and the deviation in percent
-// of it (README, --odchylka rozpeti), and the percentile rule they use.
+// of it (docs/verdict.md, --odchylka rozpeti), and the percentile rule they use.
 
 #include "scoring/parameter_spread.h"
 

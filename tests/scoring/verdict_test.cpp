@@ -1,4 +1,4 @@
-// The paired verdict (README, "Is it worth it? Reading the verdict"): the
+// The paired verdict (docs/verdict.md, "Is it worth it? Reading the verdict"): the
 // share of resamples in which a scheme scores strictly lower than another,
 // and its three states at 95 %.
 

@@ -6,7 +6,7 @@
 
 // A finished MD run of five combinations with the gauged tables beside it,
 // small enough to work out the baselines, the bootstrap and the scaled
-// deviation by hand (README, "Baselines and the bootstrap" and "Deviation in
+// deviation by hand (docs/verdict.md, "Baselines and the bootstrap" and "Deviation in
 // percent of the spread").
 //
 // Gauged catchments, in the order of parametry_modelu.txt (ID, p1, p2; the
@@ -29,6 +29,6 @@ void write_comparison_run(const working_folder& folder);
 // from -1 to 4.
 extern const std::string p2_warning;
 // The descriptor table's columns 1, 2 and 4 hold one value in every
-// catchment: every evaluation that reads the table warns about them (README,
+// catchment: every evaluation that reads the table warns about them (docs/working_folder.md,
 // "Warnings about the data"), before the warnings about the parameters.
 extern const std::string constant_column_warnings;

@@ -1,8 +1,8 @@
 // --srovnani, --souradnice and --prevzorkovani: the baselines and the
 // bootstrap on the run of comparison_fixture.h, every figure worked out by
-// hand from the README ("Baselines and the bootstrap").
+// hand from (docs/verdict.md, "Baselines and the bootstrap").
 //
-// The draws (README: SplitMix64, seed 20261215) among 4 targets, resample by
+// The draws (docs/verdict.md: SplitMix64, seed 20261215) among 4 targets, resample by
 // resample: 2 1 2 3 | 2 1 2 3 | 0 2 2 2 | 1 3 2 2 | 2 2 1 0; among 3 targets:
 // 1 1 1 | 2 1 1 | 1 2 0 | 1 1 1 | 1 2 2. So with 5 resamples the target
 // positions drawn are {1 2 2 3} in resamples 1, 2 and 4, {0 2 2 2} in 3 and
@@ -181,7 +181,7 @@ TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {
     }
 }
 
-// README, "Maps and GeoJSON": c. 1's targets 10 20 30 40 at longitudes 0, 10,
+// docs/maps.md, "Maps and GeoJSON": c. 1's targets 10 20 30 40 at longitudes 0, 10,
 // -10 and 40 on the equator, each deviating by d in both parameters, so its
 // target error is d. The baselines' errors are the medians of each target's
 // two deviations worked out above: the regional median (250, 350) 300,

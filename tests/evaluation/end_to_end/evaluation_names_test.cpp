@@ -1,4 +1,4 @@
-// vyhodnoceni_kombinaci where the tables name their columns (README, "Names
+// vyhodnoceni_kombinaci where the tables name their columns (docs/working_folder.md, "Names
 // of the columns"): the results of the run of donor_rules_fixture.h, whose
 // figures are worked out in evaluation_rules_test.cpp (every target counts:
 // p1 median 25, mean 45.95, P90 98.4; p2 median 50, mean 115.8625, P90 258.6;
@@ -93,7 +93,7 @@ TEST(EvaluationNames, CoordinatesByNameAndTheComparisonFile) {
                            "input_data/nenorm_deskriptory_povodi.txt; zahlavi ma nazvy plocha, vyska\n");
 }
 
-// The coordinates of --souradnice are checked once read (README, "Stops"): a
+// The coordinates of --souradnice are checked once read (docs/stops.md, "Stops"): a
 // latitude beyond 90 degrees or a longitude beyond 180 stops, naming the file,
 // the line and the column; latitudes that look like longitudes (mostly beyond
 // 60 degrees, spread wider than the longitudes, every longitude within 90)

@@ -136,7 +136,7 @@ TEST(EvaluationPage, ComparisonDrawsWhiskersAndReferenceLines) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string html = folder.read("output_data/vyhodnoceni_MD.html");
     const std::vector<std::string> svgs = inline_svgs(html);
-    ASSERT_EQ(svgs.size(), 5u);  // and the two maps (README, "Maps and GeoJSON")
+    ASSERT_EQ(svgs.size(), 5u);  // and the two maps (docs/maps.md, "Maps and GeoJSON")
 
     // The bar of c. 1 (score 25) gives the axis' origin and scale.
     const std::string& bars = svgs[0];
@@ -188,7 +188,7 @@ TEST(EvaluationPage, ComparisonDrawsWhiskersAndReferenceLines) {
                            "<td>1.0000</td><td>20.0000</td><td>20.0000</td><td>0.0000</td>"});
 }
 
-// README, "Maps and GeoJSON" and "Output files": the maps below the charts
+// docs/maps.md, "Maps and GeoJSON" and "Output files": the maps below the charts
 // and above the ranking, only where coordinates are given (c. 1 better than
 // spatial proximity with 5 donors on all 4 targets, by the GeoJSON test's
 // errors); every table in a

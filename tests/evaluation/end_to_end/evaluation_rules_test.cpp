@@ -1,7 +1,7 @@
 // vyhodnoceni_kombinaci with the donor rules: the results of the run of
 // donor_rules_fixture.h (its deviation and donor-count files, worked out by
 // hand there), scored over the targets at or above min_ucinnost_cile only
-// (README, "Calibration quality and the number of donors" and "What it
+// (docs/working_folder.md, "Calibration quality and the number of donors" and "What it
 // computes").
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ const std::string ranking_header =
     "nan_inf_p1\tmedian_p2\tprumer_p2\tp90_p2\tnan_inf_p2\n";
 
 // The fixture's calibrated p2 runs from -3 to 15, so every evaluation of it
-// warns of the percentages near 0 on the error stream (README, "Deviation in
+// warns of the percentages near 0 on the error stream (docs/verdict.md, "Deviation in
 // percent of the spread").
 const std::string sign_warning =
     "varovani: soubor parametry_modelu.txt: parametr p2 meni znamenko (od -3 do 15): procentni odchylky od "

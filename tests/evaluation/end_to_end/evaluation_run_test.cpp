@@ -80,7 +80,7 @@ TEST(EvaluationRun, WorkingFolderByOption) {
 }
 
 // A working folder named with Czech letters, given relative to the current
-// folder; on Windows also with '\' between folders (README, "Windows").
+// folder; on Windows also with '\' between folders (docs/windows.md, "Windows").
 TEST(EvaluationRun, WorkingFolderNamedWithCzechLetters) {
     working_folder run_folder;
     write_example_run(run_folder, "MD", 1);

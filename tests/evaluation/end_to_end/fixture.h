@@ -7,7 +7,7 @@
 // A finished run of five combinations of two descriptors over four targets
 // with two parameters, small enough to work out every figure by hand:
 //
-// The rules are those of the README, "What it computes": the median of a
+// The rules are those of docs/vyhodnoceni_kombinaci.md, "What it computes": the median of a
 // parameter counts a target without donors as +inf and leaves out a
 // non-finite deviation of a target with donors; mean, P90 and nan/inf are over
 // the finite deviations as before; the score is the mean of the medians.

@@ -1,4 +1,4 @@
-// The record beside the evaluation's reports and --znacka (README, "Options"
+// The record beside the evaluation's reports and --znacka (docs/vyhodnoceni_kombinaci.md, "Options"
 // and "Output files" of vyhodnoceni_kombinaci), on the run of
 // donor_rules_fixture.h: what the record says is worked out here from the
 // fixture's files, each file's checksum by a second FNV-1a of the test's own.
@@ -29,7 +29,7 @@ void write_results(const working_folder& folder) {
     folder.write(donor_count_path_1, donor_count_file);
 }
 
-// FNV-1a 64 as the README states it: XOR the byte in, multiply by the prime.
+// FNV-1a 64 as docs/vyhodnoceni_kombinaci.md states it: XOR the byte in, multiply by the prime.
 std::string fnv1a_hex(const std::string& bytes) {
     std::uint64_t hash = 14695981039346656037ULL;
     for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ULL;
@@ -83,7 +83,7 @@ TEST(EvaluationRecord, SaysWhatProducedTheReportsUnderTheTaggedNames) {
     const std::string tool = "nastroj\t" + version.out.substr(0, version.out.size() - 1) + "\n";
     EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_zaznam.txt"),
               tool + "prikaz\tvyhodnoceni_kombinaci\n" + shared + plain_inputs + tables);
-    // With --metoda the settings file is not read (README, "Options").
+    // With --metoda the settings file is not read (docs/vyhodnoceni_kombinaci.md, "Options").
     EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_v1-a_2_zaznam.txt"),
               tool + "prikaz\tvyhodnoceni_kombinaci --znacka v1-a_2 --metoda=md\n" +
                   "nastaveni_behu\tneucteno\n" + shared.substr(shared.find("nastaveni_deskriptoru")) +

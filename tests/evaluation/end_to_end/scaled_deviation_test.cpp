@@ -1,5 +1,5 @@
 // --odchylka rozpeti and the warnings about parameters near 0, on the run of
-// comparison_fixture.h, worked out by hand from the README ("Deviation in
+// comparison_fixture.h, worked out by hand from docs/verdict.md, ("Deviation in
 // percent of the spread").
 //
 // The spreads over the five gauged catchments: p1 2 4 6 8 10, P5 2 + 0.2 * 2

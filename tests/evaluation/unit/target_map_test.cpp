@@ -1,4 +1,4 @@
-// The maps of the scored targets and their GeoJSON (README, "Maps and
+// The maps of the scored targets and their GeoJSON (docs/maps.md, "Maps and
 // GeoJSON"): each target's error and verdict, the map's geometry (points
 // inside the frame, clear of the axes, the legend below them, east-west
 // distances shortened by the cosine of the mean latitude), and the GeoJSON's

@@ -1,4 +1,4 @@
-// The verdict lines of the console (README, "Is it worth it? Reading the
+// The verdict lines of the console (docs/verdict.md, "Is it worth it? Reading the
 // verdict"): one line per baseline with both measures, procenta first, and
 // one line naming the baselines whose verdicts differ between the measures
 // and the measure to decide by; none where they agree.

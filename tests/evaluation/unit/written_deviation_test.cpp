@@ -1,6 +1,6 @@
 // A deviation as the search scores it in memory equals, bit for bit, what the
 // evaluation reads back from the deviation file that vyber_donoru writes with
-// "%.4f" (README, "Results"): ties, tiny and huge values included.
+// "%.4f" (docs/vyber_donoru.md, "Results"): ties, tiny and huge values included.
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // (normalisation 1), a gauged catchment X of the example moved out of both
 // gauged tables into the ungauged table gets from prenos_parametru, in every
 // combination, the donor list, the curve data and the plot script that the
-// leave-one-out run writes for X, and the same parameters (README,
-// "Parameters for ungauged catchments: prenos_parametru", part "What it
+// leave-one-out run writes for X, and the same parameters (docs/prenos_parametru.md,
+// "What it
 // computes"). The parameters are written "%.4f" by the one and "%.6g" by the
 // other, so they are compared as far as both texts pin the value down.
 

@@ -1,5 +1,4 @@
-// What prenos_parametru adds for a model run (README, "Parameters for
-// ungauged catchments: prenos_parametru", parts "Intervals", "Far from the
+// What prenos_parametru adds for a model run (docs/prenos_parametru.md, parts "Intervals", "Far from the
 // gauged catchments" and "The donors of each catchment"): intervals cut to
 // the feasible range, the flag of a catchment far from the gauged ones, and
 // the table of every catchment's donors with their weights.

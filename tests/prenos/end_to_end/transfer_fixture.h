@@ -1,7 +1,7 @@
 #pragma once
 
 // A small working folder for prenos_parametru, and what a transfer of it must
-// print and write, worked out by hand from the rules the README states in
+// print and write, worked out by hand from the rules docs/prenos_parametru.md states in
 // "Parameters for ungauged catchments: prenos_parametru" (its parts "What it
 // reads", "What it computes", "What it prints" and "Output files") and, for
 // the per-catchment files, in "What a run does and prints" and "Results".
@@ -68,7 +68,7 @@ inline void write_inputs(const working_folder& folder, const std::string& settin
 }
 
 // The lines vyber_donoru prints for the same folder before its first
-// combination (README, "What a run does and prints", steps 1, 2 and 4).
+// combination (docs/vyber_donoru.md, "What a run does and prints", steps 1, 2 and 4).
 inline const std::string shared_console =
     "pocitam vsechna povodi\n"
     "typ metriky: 2\t odmocneni ve vypoctu: 1\n"
@@ -123,7 +123,7 @@ struct transfer_expectation {
 };
 
 // The plot script of a catchment with `columns` curves behind its own, as the
-// leave-one-out scripts are (README, "Results"), its data in the transfer's folder.
+// leave-one-out scripts are (docs/vyber_donoru.md, "Results"), its data in the transfer's folder.
 inline std::string plot_script(const std::string& tag, const std::string& id, int columns) {
     const std::string data =
         "'C:\\donor_select\\output_data\\prenos_" + tag + "_kombinace_2\\data_pro_andy_" + tag + "_" + id + ".txt'";
@@ -149,7 +149,7 @@ inline void expect_transfer_folder(const working_folder& folder, const transfer_
         files["data_pro_andy_" + tag + "_" + catchment.id + ".txt"] = leave_one_out::curve_data_text(catchment.curves);
         files[catchment.id + "_AND_krivky_graf_" + tag + ".GNU"] = plot_script(tag, catchment.id, columns);
     }
-    // The record beside the tables (README, "Output files"); its lines are
+    // The record beside the tables (docs/prenos_parametru.md, "Output files"); its lines are
     // checked where the command line is known (transfer_answers_test).
     const std::string record = "parametry_nepozorovanych_povodi_" + tag + "_zaznam.txt";
     std::vector<std::string> names;

@@ -1,5 +1,4 @@
-// The transfer's map and GeoJSON with --souradnice (README, "Parameters for
-// ungauged catchments: prenos_parametru", part "Output files", and "Maps and
+// The transfer's map and GeoJSON with --souradnice (docs/prenos_parametru.md, part "Output files", and "Maps and
 // GeoJSON", part "The transfer's map and GeoJSON").
 //
 // The folder of transfer_answers_test.cpp (donor_rules_fixture.h with the

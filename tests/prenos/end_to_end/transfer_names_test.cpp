@@ -1,4 +1,4 @@
-// prenos_parametru where the tables name their columns (README, "Names of the
+// prenos_parametru where the tables name their columns (docs/working_folder.md, "Names of the
 // columns"): the transfer of transfer_rules_test.cpp, its figures worked out
 // there, with names in its tables and on its console. At the default P 0.9
 // two errors give ranks 0 and 3, outside 1..2: no bound on either side, so

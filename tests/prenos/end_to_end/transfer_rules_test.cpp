@@ -1,6 +1,6 @@
 // prenos_parametru with the donor rules and --interval, on the gauged folder
 // of donor_rules_fixture.h and two ungauged catchments; expectations follow
-// the README sections "Calibration quality and the number of donors" and
+// docs/working_folder.md, "Calibration quality and the number of donors" and
 // "Parameters for ungauged catchments: prenos_parametru" ("Intervals").
 //
 //   10 at x = 3: candidates 1 (3), 3 (1), 5 (3), all donors; max_darcu 2
@@ -16,7 +16,7 @@
 // errors -3 - 8.25 = -11.25 and 6 - 3 = 3. With two errors and P = 0.2 the
 // ranks floor(3 x 0.4) = 1 and ceil(3 x 0.6) = 2 take both ends. Each
 // interval is then cut to the range of the possible donors' (1, 3, 5)
-// calibrated values: p1 15 to 60, p2 -3 to 15 (README, "Intervals").
+// calibrated values: p1 15 to 60, p2 -3 to 15 (docs/prenos_parametru.md, "Intervals").
 //
 // The far-target check: the scored targets' smallest distances are 2 (1 to
 // 3) and 2 (3 to 1); 10's is 1 and 20's 0.8, smaller than both: percentile
@@ -39,7 +39,7 @@ using namespace donor_rules_fixture;
 
 const std::string folder_name = "output_data/prenos_MD_kombinace_1/";
 
-// A record's line of an input (README, "Output files" of
+// A record's line of an input (docs/vyhodnoceni_kombinaci.md, "Output files" of
 // vyhodnoceni_kombinaci), its FNV-1a 64 computed here.
 std::string input_line(const std::string& path, const std::string& bytes) {
     std::uint64_t hash = 14695981039346656037ULL;

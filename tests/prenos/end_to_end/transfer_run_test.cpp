@@ -1,8 +1,7 @@
 // prenos_parametru from end to end on the small fixture (transfer_fixture.h):
 // every console byte and every file of the transfer, for MD, for CE, with the
 // fallback to the candidates, and the ways of naming the combination and the
-// working folder. Expectations follow the README section "Parameters for
-// ungauged catchments: prenos_parametru".
+// working folder. Expectations follow docs/prenos_parametru.md.
 
 #include <gtest/gtest.h>
 
@@ -217,7 +216,7 @@ TEST(PrenosRun, HelpPrintsTheUsageAndReadsNothing) {
     EXPECT_FALSE(folder.exists("output_data"));
 }
 
-// --znacka (README, "Running it"): the folder's name ends in the tag, and
+// --znacka (docs/prenos_parametru.md, "Running it"): the folder's name ends in the tag, and
 // without --kombinace the ranking read is the evaluation's of the same tag,
 // here ranking combination 2 first where the untagged one ranks 1.
 TEST(PrenosRun, TagNamesTheFolderAndPicksTheRankingOfTheSameTag) {

@@ -1,9 +1,8 @@
 // Every stop of prenos_parametru: one line on standard error (and the second
 // line of a fixed working-folder stop), without a pause, status 1; standard
 // output holds what the run printed before it, and no transfer folder is
-// made. The working-folder stops are vyber_donoru's (README, "Stops"); the
-// others are listed in the README section "Parameters for ungauged
-// catchments: prenos_parametru", part "Stops".
+// made. The working-folder stops are vyber_donoru's (docs/stops.md, "Stops"); the
+// others are listed in docs/prenos_parametru.md, part "Stops".
 
 #include <gtest/gtest.h>
 

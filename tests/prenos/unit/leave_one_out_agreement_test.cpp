@@ -1,5 +1,5 @@
 // A transfer is the leave-one-out pass of a catchment that is not in the pool
-// (README, "Parameters for ungauged catchments: prenos_parametru", part "What
+// (docs/prenos_parametru.md, part "What
 // it computes"). With raw descriptors (normalisation 1), so that moving a
 // catchment out of the gauged tables moves no other catchment on the scale,
 // every gauged catchment X of the example and every combination of its list:

@@ -1,5 +1,5 @@
 // The parameters of the transfer's tables are C printf "%.6g", NaN written
-// "nan" (README, "Parameters for ungauged catchments: prenos_parametru",
+// "nan" (docs/prenos_parametru.md,
 // "Output files"): the text must be printf's to the byte.
 
 #include <gtest/gtest.h>
