@@ -24,7 +24,7 @@ import tempfile
 
 from check_links import pages  # the same pages as the link check
 
-MARKER = re.compile(r"^<!-- sample: (\S+) \$ (.*) -->\s*$")
+MARKER = re.compile(r"^\s*<!-- sample: (\S+) \$ (.*) -->\s*$")
 
 
 def samples(page):
