@@ -5,6 +5,7 @@
 #include "common/input_file.h"
 #include "common/printf_text.h"
 #include "common/run_stop.h"
+#include "data/location_member.h"
 #include "vocabulary/stop_messages.h"
 
 std::string descriptor_set_label(const column_names& names, const combination& columns) {
@@ -36,6 +37,7 @@ bool is_named(const column_names& names, int column) {
 }  // namespace
 
 std::string column_label(const column_names& names, int column) {
+    if (is_location_member(column)) return location_member_text(column);
     return is_named(names, column) ? names[static_cast<std::size_t>(column) - 1] : std::to_string(column);
 }
 
@@ -67,4 +69,20 @@ std::vector<int> columns_of_list(const column_list& list, const column_names& na
         columns.push_back(static_cast<int>(named - names.begin()) + 1);
     }
     return columns;
+}
+
+std::vector<int> members_of_list(const column_list& list, const column_names& names, const char* option,
+                                 const char* table_file) {
+    const std::string where = printf_text("volba %s", option);
+    std::vector<int> members;
+    for (const column_list_item& item : list) {
+        const std::optional<int> located =
+            item.name.empty() ? std::nullopt : location_member_of(item.name, where.c_str());
+        if (located) {
+            members.push_back(*located);
+            continue;
+        }
+        for (const int column : columns_of_list({item}, names, option, table_file)) members.push_back(column);
+    }
+    return with_location_last(std::move(members), where.c_str());
 }

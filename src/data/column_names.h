@@ -38,3 +38,10 @@ int names_disagreement(const column_names& a, const column_names& b);
 // table's file; a number is taken as it is (the caller checks its range).
 std::vector<int> columns_of_list(const column_list& list, const column_names& names, const char* option,
                                  const char* table_file);
+
+// The members of a set from the command line: columns as columns_of_list
+// takes them, and a location member ("polohax2", data/location_member.h),
+// moved behind the descriptors; stops for a "poloha..." that is none and for
+// two of them.
+std::vector<int> members_of_list(const column_list& list, const column_names& names, const char* option,
+                                 const char* table_file);

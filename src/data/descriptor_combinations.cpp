@@ -4,6 +4,7 @@
 #include "common/number_parse.h"
 #include "common/printf_text.h"
 #include "common/run_stop.h"
+#include "data/location_member.h"
 #include "data/normalisation.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
@@ -88,19 +89,27 @@ std::string columns_text(const combination& columns) {
     std::string text;
     for (const int column : columns) {
         if (!text.empty()) text += ' ';
-        text += std::to_string(column);
+        text += is_location_member(column) ? location_member_text(column) : std::to_string(column);
     }
     return text;
 }
 
 void project_combination(const catchment_table& normalised_table, const combination& columns,
-                         catchment_table& combination_table) {
-    combination_table = catchment_table(normalised_table.rows, static_cast<int>(columns.size()) + 1);
+                         catchment_table& combination_table, const catchment_locations* locations) {
+    combination_table = catchment_table(normalised_table.rows, projected_width(columns) + 1);
     for (int r = 0; r < normalised_table.rows; ++r) {
         const const_catchment_row source = normalised_table.row(r);
         const catchment_row target = combination_table.row(r);
         target[0] = source[0];
-        for (std::size_t w = 0; w < columns.size(); ++w) target[w + 1] = source[columns[w]];
+        std::size_t w = 1;
+        for (const int column : columns) {
+            if (!is_location_member(column)) {
+                target[w++] = source[static_cast<std::size_t>(column)];
+                continue;
+            }
+            put_location_values(*locations, column, r, target.data() + w);
+            w += 3;
+        }
     }
 }
 

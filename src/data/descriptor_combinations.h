@@ -55,12 +55,16 @@ const char* separator_note(std::string_view token);
 std::vector<combination> read_combination_list(int combination_size, int descriptor_count);
 std::vector<combination> parse_combination_list(std::string_view text, int combination_size, int descriptor_count);
 
-// The columns as "2 3 6 7", as the consoles and reports of every tool show them.
+// The columns as "2 3 6 7", as the consoles and reports of every tool show them
+// (a location member as "polohax2", data/location_member.h).
 std::string columns_text(const combination& columns);
 
-// The normalised table reduced to the combination's columns, ID first.
+// The normalised table reduced to the combination's columns, ID first; a
+// location member (data/location_member.h) takes its three columns from the
+// locations of the same rows, which a combination with one must be given.
+struct catchment_locations;
 void project_combination(const catchment_table& normalised_table, const combination& columns,
-                         catchment_table& combination_table);
+                         catchment_table& combination_table, const catchment_locations* locations = nullptr);
 
 // How many catchments, from the first, are in turn treated as ungauged.
 int number_of_targets(const run_settings& settings, int catchments);

@@ -72,7 +72,7 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
         const combination_result& result = evaluation.combinations[order[rank]];
         text += std::to_string(rank + 1) + '\t' + std::to_string(result.number);
-        for (const int column : result.columns) text += '\t' + std::to_string(column);
+        for (const int column : result.columns) text += '\t' + columns_text({column});
         text.append(descriptors - result.columns.size(), '\t');
         if (named) text += '\t' + descriptor_set_label(evaluation.descriptor_names, result.columns);
         text += '\t' + std::to_string(result.targets) + '\t' + std::to_string(result.without_donors) + '\t' +

@@ -20,9 +20,9 @@ void append_headers(std::string& header, const char* kind, int parameter_count, 
 
 combination_detail detail_of(const search_context& context, const combination& columns) {
     run_context run = context.run;
-    run.basis = make_andrews_basis(static_cast<int>(columns.size()));
+    run.basis = make_andrews_basis(projected_width(columns));
     catchment_table combination_table;
-    project_combination(*context.normalised_table, columns, combination_table);
+    project_combination(*context.normalised_table, columns, combination_table, context.locations);
     const donor_pool pool = make_donor_pool(run, std::move(combination_table), pool_curves::per_target);
 
     combination_detail detail;
@@ -82,6 +82,6 @@ std::string detail_file_text(const combination_detail& detail, const column_name
 
 std::string detail_file_name(const combination& columns) {
     std::string name = "detail";
-    for (const int column : columns) name += "_" + std::to_string(column);
+    for (const int column : columns) name += "_" + columns_text({column});
     return name + ".txt";
 }

@@ -60,7 +60,7 @@ void order_targets(const search_context& context, const run_context& run, const 
 // worker's outcomes. Targets the donor rules leave out of scores need no pass.
 void compute_outcomes(const search_context& context, const run_context& run, const combination& columns,
                       worker_space& space, search_progress* progress) {
-    project_combination(*context.normalised_table, columns, space.combination_table);
+    project_combination(*context.normalised_table, columns, space.combination_table, context.locations);
     fill_donor_pool(run, space.combination_table, pool_curves::computed_once, space.pool);
     const donor_pool& pool = space.pool;
     order_targets(context, run, pool, space);
@@ -105,15 +105,30 @@ combination_result evaluate_one(const search_context& context, const run_context
     return result;
 }
 
-// Runs each(index, run, space) for every index below count on `workers`
-// threads, the combinations all of `size` descriptors; the waiting thread
+// The run with the Andrews basis of the combinations' width: `size` columns,
+// and with a location member two more (data/location_member.h).
+struct sized_runs {
+    run_context plain;
+    run_context located;
+
+    const run_context& of(const combination& columns) const {
+        return has_location_member(columns) ? located : plain;
+    }
+};
+
+// Runs each(index, runs, space) for every index below count on `workers`
+// threads, the combinations all of `size` members; the waiting thread
 // reports the progress, where there is one. The first failure stops the
 // others at their next index and is thrown here.
-using worker_task = std::function<void(std::size_t index, const run_context& run, worker_space& space)>;
+using worker_task = std::function<void(std::size_t index, const sized_runs& runs, worker_space& space)>;
 void run_on_workers(const search_context& context, int size, std::size_t count, int workers, search_progress* progress,
                     const worker_task& each) {
-    run_context run = context.run;
-    run.basis = make_andrews_basis(size);
+    sized_runs runs{context.run, {}};
+    runs.plain.basis = make_andrews_basis(size);
+    if (context.locations != nullptr) {
+        runs.located = context.run;
+        runs.located.basis = make_andrews_basis(size + 2);
+    }
     std::atomic<std::size_t> next{0};
     std::mutex mutex;
     std::condition_variable finished;
@@ -123,7 +138,7 @@ void run_on_workers(const search_context& context, int size, std::size_t count, 
     const auto work = [&] {
         worker_space space;
         try {
-            for (std::size_t index = next++; index < count; index = next++) each(index, run, space);
+            for (std::size_t index = next++; index < count; index = next++) each(index, runs, space);
         } catch (...) {
             const std::lock_guard lock(mutex);
             if (!failure) failure = std::current_exception();
@@ -188,11 +203,11 @@ combination_source numbered(const combination_numbering& numbering, number_slice
 void evaluate_each(const search_context& context, const combination_source& source, int workers,
                    search_progress& progress, const result_taker& take) {
     run_on_workers(context, source.size, source.count, workers, &progress,
-                   [&](std::size_t index, const run_context& run, worker_space& space) {
+                   [&](std::size_t index, const sized_runs& runs, worker_space& space) {
                        std::uint64_t number = 0;
                        combination columns;
                        source.at(index, number, columns);
-                       take(index, evaluate_one(context, run, number, columns, space, progress));
+                       take(index, evaluate_one(context, runs.of(columns), number, columns, space, progress));
                        progress.add_done(1);
                    });
 }
@@ -211,8 +226,8 @@ std::vector<target_outcomes> combination_outcomes(const search_context& context,
     if (sets.empty()) return outcomes;
     const int used = std::min(workers, static_cast<int>(sets.size()));
     run_on_workers(context, static_cast<int>(sets.front().size()), sets.size(), used, nullptr,
-                   [&](std::size_t index, const run_context& run, worker_space& space) {
-                       compute_outcomes(context, run, sets[index], space, nullptr);
+                   [&](std::size_t index, const sized_runs& runs, worker_space& space) {
+                       compute_outcomes(context, runs.of(sets[index]), sets[index], space, nullptr);
                        outcomes[index] = space.outcomes;
                    });
     return outcomes;

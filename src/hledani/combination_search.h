@@ -6,6 +6,7 @@
 
 #include "common/catchment_table.h"
 #include "data/descriptor_combinations.h"
+#include "data/location_member.h"
 #include "engine/donor_pool.h"
 #include "engine/target_pass.h"
 #include "evaluation/combination_evaluation.h"
@@ -32,6 +33,9 @@ using combination_observer = std::function<void(const combination_result& result
 struct search_context {
     run_context run;                          // settings, parameters, donor rules; the basis is made per size
     const catchment_table* normalised_table;  // every catchment, normalised
+    // With location as a member (data/location_member.h): every catchment's
+    // location, for the sets that have the member; null otherwise.
+    const catchment_locations* locations = nullptr;
     int targets = 0;                          // the first rows that are targets
     std::vector<double> spreads;              // per parameter with --odchylka rozpeti; empty otherwise
     const combination_observer* observe = nullptr;
@@ -43,8 +47,9 @@ struct search_context {
 // vyhodnoceni_kombinaci takes them from the file.
 void add_target_outcome(const search_context& context, const target_result& result, target_outcomes& outcomes);
 
-// The combinations to evaluate, all of one size: at(index) gives the number
-// and the columns of the index-th one.
+// The combinations to evaluate, all of one size (members; a location member
+// counts as one): at(index) gives the number and the columns of the index-th
+// one.
 struct combination_source {
     std::size_t count = 0;
     int size = 0;

@@ -1,6 +1,7 @@
 #include "hledani/cross_validation_text.h"
 
 #include "common/printf_text.h"
+#include "data/descriptor_combinations.h"
 #include "evaluation/report_text.h"
 #include "evaluation/svg_chart.h"
 #include "scoring/target_folds.h"
@@ -17,7 +18,7 @@ std::string file_row(const std::string& fold, int targets, int without_donors, c
                      const column_names& names, double held_out_score) {
     std::string row = fold + '\t' + std::to_string(targets) + '\t' + std::to_string(without_donors) + '\t' +
                       std::to_string(chosen.number);
-    for (const int column : chosen.columns) row += '\t' + std::to_string(column);
+    for (const int column : chosen.columns) row += '\t' + columns_text({column});
     if (!names.empty()) row += '\t' + descriptor_set_label(names, chosen.columns);
     return row + '\t' + std::to_string(chosen.targets) + '\t' + statistic_text(chosen.score) + '\t' +
            statistic_text(held_out_score) + '\n';

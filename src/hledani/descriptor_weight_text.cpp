@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "common/printf_text.h"
 #include "data/column_names.h"
+#include "data/location_member.h"
 #include "evaluation/report_text.h"
 #include "evaluation/svg_chart.h"
 
@@ -26,7 +27,9 @@ std::string share_chart(const std::vector<descriptor_weight>& rows, std::uint64_
     if (ranked.size() > chart_descriptors) ranked.resize(chart_descriptors);
     std::vector<chart_bar> bars;
     for (const descriptor_weight* row : ranked) {
-        const std::string label = names.empty() ? "sloupec " + std::to_string(row->column) : column_label(names, row->column);
+        const std::string label = names.empty() && !is_location_member(row->column)
+                                      ? "sloupec " + std::to_string(row->column)
+                                      : column_label(names, row->column);
         bars.push_back({label, share_percent(row->*counted, rows.front().*counted)});
     }
     return bar_chart_svg(bars, axis_title, {}, names.empty() ? usual_label_room : named_label_room);
@@ -43,7 +46,7 @@ std::string descriptor_weight_file_text(const std::vector<descriptor_weight>& ro
     for (const int percent : summary_percentiles) text += "\tkvantil_" + std::to_string(percent);
     text += '\n';
     for (const descriptor_weight& row : rows) {
-        text += row.column == 0 ? std::string("vse") : std::to_string(row.column);
+        text += row.column == 0 ? std::string("vse") : columns_text({row.column});
         if (named) text += '\t' + (row.column == 0 ? std::string("vse") : column_label(names, row.column));
         text += '\t' + std::to_string(row.combinations) + '\t' + std::to_string(row.finite) + '\t' +
                 statistic_text(row.best_with) + '\t' + statistic_text(row.best_without) + '\t' +

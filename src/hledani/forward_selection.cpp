@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "evaluation/ranking.h"
+#include "data/location_member.h"
 #include "hledani/combination_numbering.h"
+#include "hledani/location_numbering.h"
 
 namespace {
 
@@ -24,24 +26,40 @@ combination_source all_of_size(const std::vector<int>& pool, int size) {
     return numbered(numbering, {1, numbering.count()});
 }
 
-// The set with each descriptor of the pool it lacks added in turn.
-combination_source extensions_of(const std::vector<int>& pool, const combination& set) {
-    std::vector<int> missing_positions;
-    for (std::size_t p = 0; p < pool.size(); ++p)
-        if (std::find(set.begin(), set.end(), pool[p]) == set.end()) missing_positions.push_back(static_cast<int>(p));
-    const combination_numbering numbering{pool, static_cast<int>(set.size()) + 1};
+// The set with each descriptor of the pool it lacks added in turn, and with
+// location as a candidate (context.locations) location at each weight while
+// the set has none. Numbered as --vsechny numbers the sets of their size.
+combination_source extensions_of(const std::vector<int>& pool, const combination& set, bool location) {
+    combination descriptors;
+    for (const int column : set)
+        if (!is_location_member(column)) descriptors.push_back(column);
+    const bool located = descriptors.size() < set.size();
+    std::vector<int> missing;
+    for (const int column : pool)
+        if (std::find(descriptors.begin(), descriptors.end(), column) == descriptors.end()) missing.push_back(column);
+    const int size = static_cast<int>(set.size()) + 1;
+    const bool weights = location && !located;
     combination_source source;
-    source.count = missing_positions.size();
-    source.size = numbering.n;
-    source.at = [numbering, set, missing_positions](std::size_t index, std::uint64_t& number, combination& columns) {
-        std::vector<int> positions;
-        for (const int column : set)
-            positions.push_back(static_cast<int>(std::find(numbering.pool.begin(), numbering.pool.end(), column) -
-                                                 numbering.pool.begin()));
-        positions.push_back(missing_positions[index]);
-        std::sort(positions.begin(), positions.end());
-        number = numbering.number_of(positions);
-        columns = numbering.columns_of(positions);
+    source.count = missing.size() + (weights ? static_cast<std::size_t>(location_weight_count) : 0);
+    source.size = size;
+    source.at = [pool, set, descriptors, missing, size, location](std::size_t index, std::uint64_t& number,
+                                                                  combination& columns) {
+        columns = descriptors;
+        if (index < missing.size()) {
+            columns.insert(std::upper_bound(columns.begin(), columns.end(), missing[index]), missing[index]);
+            if (descriptors.size() < set.size()) columns.push_back(set.back());
+        } else {
+            columns.push_back(location_member(static_cast<int>(index - missing.size())));
+        }
+        if (!location) {
+            const combination_numbering numbering{pool, size};
+            std::vector<int> positions;
+            for (const int column : columns)
+                positions.push_back(static_cast<int>(std::find(pool.begin(), pool.end(), column) - pool.begin()));
+            number = numbering.number_of(positions);
+            return;
+        }
+        number = location_numbering{pool, size}.number_of(columns);
     };
     return source;
 }
@@ -51,7 +69,8 @@ combination_source extensions_of(const std::vector<int>& pool, const combination
 forward_selection_result forward_selection(const search_context& context, const std::vector<int>& pool, int max_size,
                                            int workers, const std::function<void(const forward_step&)>& announce,
                                            const std::function<void(forward_step&)>& weigh, double certainty) {
-    const int pool_size = static_cast<int>(pool.size());
+    const bool location = context.locations != nullptr;
+    const int pool_size = static_cast<int>(pool.size()) + (location ? 1 : 0);
     const int largest = max_size > 0 ? std::min(max_size, pool_size) : pool_size;
     forward_selection_result selection;
     selection.certainty = certainty;
@@ -69,7 +88,7 @@ forward_selection_result forward_selection(const search_context& context, const 
 
     while (static_cast<int>(steps.back().chosen.columns.size()) < largest) {
         forward_step step;
-        step.ranked = ranked(context, extensions_of(pool, steps.back().chosen.columns), workers);
+        step.ranked = ranked(context, extensions_of(pool, steps.back().chosen.columns, location), workers);
         if (!(step.ranked.front().score < steps.back().chosen.score)) {
             selection.rejected = std::move(step.ranked);
             return selection;

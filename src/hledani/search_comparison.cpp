@@ -80,6 +80,13 @@ void compare_best_combinations(const search_references& references, const std::v
                          further);
 }
 
+set_outcomes outcomes_of_set(const search_references& references, const combination& columns) {
+    set_outcomes set;
+    set.ranked = std::move(combination_outcomes(*references.context, {columns}, references.workers).front());
+    if (!references.context->spreads.empty()) set.percent = percent_outcomes(references, columns, set.ranked);
+    return set;
+}
+
 void weigh_step(forward_bootstrap& bootstrap, forward_step& step) {
     const search_references& references = *bootstrap.references;
     const std::vector<target_outcomes> outcomes =

@@ -46,6 +46,15 @@ struct search_references {
 void compare_best_combinations(const search_references& references, const std::vector<std::size_t>& order,
                                run_evaluation& evaluation, const std::vector<further_scheme>& further = {});
 
+// A set's scored targets' outcomes under the search's measure, and in
+// percent of the calibrated value where the search ranks by the spread
+// (empty otherwise): a further scheme of the comparison.
+struct set_outcomes {
+    target_outcomes ranked;
+    target_outcomes percent;
+};
+set_outcomes outcomes_of_set(const search_references& references, const combination& columns);
+
 // --postupne: the resample scores of each step's set as the selection weighs
 // it (forward_selection's weigh), and the share of resamples in which it
 // scores lower than the set of the step before (its share_better, from the

@@ -18,6 +18,7 @@
 #include "common/run_stop.h"
 #include "data/column_names.h"
 #include "data/descriptor_combinations.h"
+#include "data/location_member.h"
 #include "data/normalisation.h"
 #include "evaluation/parameter_warnings.h"
 #include "evaluation/ranking.h"
@@ -33,6 +34,7 @@
 #include "hledani/descriptor_weight_text.h"
 #include "hledani/forward_page.h"
 #include "hledani/forward_selection.h"
+#include "hledani/location_numbering.h"
 #include "evaluation/comparison.h"
 #include "hledani/search_comparison.h"
 #include "hledani/search_files.h"
@@ -45,6 +47,7 @@
 #include "run/run_settings_file.h"
 #include "run/working_folder_stages.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 
@@ -66,8 +69,10 @@ struct search_setup {
     gauged_catchments gauged;
     std::vector<parameter_spread> spreads;  // of each parameter, over the catchments that may be donors
     catchment_table normalised_table;
+    // With --poloha or a --detail set with location: every catchment's.
+    catchment_locations locations;
     std::vector<int> pool;
-    std::vector<int> detail;          // the columns of --detail, ascending
+    std::vector<int> detail;          // the members of --detail: descriptors ascending, location last
     column_names descriptor_names;    // where the descriptor table names its columns
     normalisation_code normalisation{};
     const method_row* method = nullptr;
@@ -89,7 +94,7 @@ const method_row* choose_method(const search_options& options, const run_setting
 // Columns of an option, each within the descriptor table.
 void check_columns(const std::vector<int>& columns, const char* option, int descriptor_count) {
     for (const int column : columns)
-        if (column < 1 || column > descriptor_count)
+        if (!is_location_member(column) && (column < 1 || column > descriptor_count))
             stop_without_pause(search_message::column_outside, option, column, descriptor_count);
 }
 
@@ -102,6 +107,16 @@ std::vector<int> listed_columns(const column_list& listed, const char* option, c
     return columns;
 }
 
+// The members of --detail: its descriptors ascending and each once, and a
+// location member behind them.
+std::vector<int> detail_members(const column_list& listed, const catchment_table& descriptors) {
+    std::vector<int> members = members_of_list(listed, descriptors.names, "--detail", folder_paths::descriptor_table.path);
+    const auto located = std::find_if(members.begin(), members.end(), is_location_member);
+    std::sort(members.begin(), located);
+    members.erase(std::unique(members.begin(), located), located);
+    return members;
+}
+
 // The pool: the columns of --deskriptory, else every descriptor column.
 std::vector<int> choose_pool(const column_list& listed, const catchment_table& descriptors) {
     const int descriptor_count = descriptors.value_count();
@@ -110,6 +125,22 @@ std::vector<int> choose_pool(const column_list& listed, const catchment_table& d
         for (int column = 1; column <= descriptor_count; ++column) pool.push_back(column);
     check_columns(pool, "--deskriptory", descriptor_count);
     return pool;
+}
+
+// With location as a member: the coordinates of every catchment on the
+// sphere and their scale, once the coordinates are read and checked.
+void take_locations(search_setup& setup, const catchment_table& descriptors) {
+    const bool detail_located = has_location_member(setup.detail);
+    if (!setup.options.location && !detail_located) return;
+    const std::string member = detail_located ? location_member_text(setup.detail.back()) : "poloha";
+    if (!setup.options.coordinates)
+        stop_without_pause(stop_message::location_needs_coordinates, "volba --detail", member.c_str());
+    check_location_metric(setup.context.run.settings, member);
+    const std::vector<int> columns =
+        columns_of_list(*setup.options.coordinates, descriptors.names, "--souradnice", folder_paths::descriptor_table.path);
+    setup.locations = locations_of(descriptors, {columns[0], columns[1]});
+    setup.locations.scale = location_scale(setup.normalised_table, setup.locations);
+    setup.context.locations = &setup.locations;
 }
 
 // The stages of a run that the search shares with vyber_donoru, in its order;
@@ -130,7 +161,7 @@ void take_working_folder(search_setup& setup) {
     setup.method = choose_method(setup.options, run.settings);
     run.settings.method = setup.method->code;
     setup.pool = choose_pool(setup.options.pool, tables.descriptor_table);
-    setup.detail = listed_columns(setup.options.detail, "--detail", tables.descriptor_table);
+    setup.detail = detail_members(setup.options.detail, tables.descriptor_table);
     check_columns(setup.detail, "--detail", tables.descriptor_table.value_count());
     setup.descriptor_names = tables.descriptor_table.names;
     setup.normalised_table = normalise_descriptors(tables.descriptor_table, descriptors.normalisation);
@@ -142,6 +173,7 @@ void take_working_folder(search_setup& setup) {
         for (const parameter_spread& spread : setup.spreads) setup.context.spreads.push_back(spread.spread);
     setup.context.normalised_table = &setup.normalised_table;
     setup.context.targets = number_of_targets(run.settings, tables.descriptor_table.rows);
+    take_locations(setup, tables.descriptor_table);
     setup.folder = make_results_folder(
         folder_paths::with_report_tag(folder_paths::search_folder(setup.method->tag), setup.options.report_tag));
 }
@@ -210,11 +242,44 @@ std::string best_on_console(const run_evaluation& evaluation, const std::vector<
     return text + "\n";
 }
 
-std::vector<combination_result> evaluate_range(const search_setup& setup, const combination_numbering& numbering,
-                                               number_slice range, int workers) {
+// The combinations of --vsechny numbered range.first..range.last: of N
+// descriptors, and with --poloha those with location as a member too.
+combination_source search_source(const search_setup& setup, number_slice range) {
+    if (!setup.options.location) return numbered(combination_numbering{setup.pool, setup.options.size}, range);
+    const location_numbering numbering{setup.pool, setup.options.size};
+    combination_source source;
+    source.count = static_cast<std::size_t>(range.size());
+    source.size = numbering.n;
+    source.at = [numbering, first = range.first](std::size_t index, std::uint64_t& number, combination& columns) {
+        number = first + index;
+        columns = numbering.columns_of(number);
+    };
+    return source;
+}
+
+// The pool's members as the descriptors' weight counts them: with --poloha
+// each weight of location after the descriptors.
+std::vector<int> summary_members(const search_setup& setup) {
+    std::vector<int> members = setup.pool;
+    if (setup.options.location)
+        for (int index = 0; index < location_weight_count; ++index) members.push_back(location_member(index));
+    return members;
+}
+
+// The pool on the console: its descriptors, and with --poloha location at
+// each weight.
+std::string pool_label(const search_setup& setup) {
+    std::string label = descriptor_set_label(setup.descriptor_names, setup.pool);
+    if (!setup.options.location) return label;
+    std::vector<int> weights;
+    for (int index = 0; index < location_weight_count; ++index) weights.push_back(location_member(index));
+    return label + ") a polohy (" + columns_text(weights);
+}
+
+std::vector<combination_result> evaluate_range(const search_setup& setup, number_slice range, int workers) {
     std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
     search_progress progress(range.size(), setup.context.targets);
-    std::vector<combination_result> results = evaluate_combinations(setup.context, numbered(numbering, range), workers, progress);
+    std::vector<combination_result> results = evaluate_combinations(setup.context, search_source(setup, range), workers, progress);
     progress.finish();
     return results;
 }
@@ -228,6 +293,30 @@ struct ranking_output {
     std::string console;
 };
 
+// With --poloha, the best set of the other kind than the first (with location
+// where the first has none, and the other way round), as a further scheme of
+// the comparison; none when every set is of the first's kind.
+constexpr char best_with_location_scheme[] = "nejlepsi_s_polohou";
+constexpr char best_without_location_scheme[] = "nejlepsi_bez_polohy";
+
+std::optional<std::size_t> best_of_other_kind(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
+    const bool first_located = has_location_member(evaluation.combinations[order.front()].columns);
+    for (const std::size_t index : order)
+        if (has_location_member(evaluation.combinations[index].columns) != first_located) return index;
+    return std::nullopt;
+}
+
+// The sets for a detailed run of vyber_donoru, which lists descriptors only:
+// the best of those without location.
+std::vector<std::size_t> best_for_detailed_run(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
+    std::vector<std::size_t> best;
+    for (const std::size_t index : order) {
+        if (best.size() == best_list_length) break;
+        if (!has_location_member(evaluation.combinations[index].columns)) best.push_back(index);
+    }
+    return best;
+}
+
 ranking_output write_ranking(const search_setup& setup, run_evaluation& evaluation,
                              const std::vector<std::size_t>& order, int workers, page_additions additions = {}) {
     std::optional<cross_validated> validated;
@@ -236,8 +325,23 @@ ranking_output write_ranking(const search_setup& setup, run_evaluation& evaluati
         validated = cross_validate(setup.context, *setup.folds, workers);
         further.push_back({cross_validated_scheme, &validated->outcomes});
     }
+    std::optional<set_outcomes> other_kind;
+    std::string other_kind_line;
+    if (setup.options.comparison && setup.options.location) {
+        if (const std::optional<std::size_t> other = best_of_other_kind(evaluation, order)) {
+            const combination_result& set = evaluation.combinations[*other];
+            other_kind = outcomes_of_set(references_of(setup, workers), set.columns);
+            const bool located = has_location_member(set.columns);
+            further.push_back({located ? best_with_location_scheme : best_without_location_scheme, &other_kind->ranked,
+                               other_kind->percent.parameter_count > 0 ? &other_kind->percent : nullptr});
+            other_kind_line = printf_text("%s: c. %d (%s), skore %s\n",
+                                          located ? "nejlepsi s polohou" : "nejlepsi bez polohy", set.number,
+                                          descriptor_set_label(setup.descriptor_names, set.columns).c_str(),
+                                          statistic_text(set.score).c_str());
+        }
+    }
     if (setup.options.comparison) compare_best_combinations(references_of(setup, workers), order, evaluation, further);
-    const std::vector<std::size_t> best(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), best_list_length)));
+    const std::vector<std::size_t> best = best_for_detailed_run(evaluation, order);
     const int size = setup.options.size;
     warn_about_parameters(setup);
     const combination_result& first = evaluation.combinations[order.front()];
@@ -246,7 +350,7 @@ ranking_output write_ranking(const search_setup& setup, run_evaluation& evaluati
     output.paths = write_search_files(setup.folder, size,
                                       "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
                                       evaluation, order, best, additions);
-    output.console = best_on_console(evaluation, order);
+    output.console = best_on_console(evaluation, order) + other_kind_line;
     if (!validated) return output;
     const std::string path = setup.folder + "/krizova_validace_" + std::to_string(size) + ".txt";
     write_result_file_whole(path, cross_validation_file_text(*validated, first, setup.descriptor_names));
@@ -320,16 +424,15 @@ struct best_found {
 };
 
 best_found nothing_found(const search_setup& setup, int keep_best) {
-    return {{static_cast<std::size_t>(keep_best), {}}, empty_summary(setup.pool)};
+    return {{static_cast<std::size_t>(keep_best), {}}, empty_summary(summary_members(setup))};
 }
 
-best_found evaluate_best(const search_setup& setup, const combination_numbering& numbering, number_slice range,
-                         int keep_best, int workers) {
+best_found evaluate_best(const search_setup& setup, number_slice range, int keep_best, int workers) {
     std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);
     best_found found = nothing_found(setup, keep_best);
     std::mutex mutex;
     search_progress progress(range.size(), setup.context.targets);
-    evaluate_each(setup.context, numbered(numbering, range), workers, progress,
+    evaluate_each(setup.context, search_source(setup, range), workers, progress,
                   [&](std::size_t, combination_result&& result) {
                       const std::lock_guard lock(mutex);
                       add_to_summary(found.summary, result);
@@ -386,8 +489,7 @@ void search_best(const search_setup& setup, const combination_numbering& numberi
     if (options.merge_parts > 0)
         return finish_best(setup, merge_best_parts(setup, numbering, count, keep_best), count, keep_best, workers);
     if (options.slice == 0)
-        return finish_best(setup, evaluate_best(setup, numbering, {1, count}, keep_best, workers), count, keep_best,
-                           workers);
+        return finish_best(setup, evaluate_best(setup, {1, count}, keep_best, workers), count, keep_best, workers);
 
     const number_slice range = slice_of(count, options.slice, options.slices);
     const search_identity identity = identity_of(setup, options.slices, keep_best);
@@ -403,7 +505,7 @@ void search_best(const search_setup& setup, const combination_numbering& numberi
     existing = {};
     console_write(printf_text("cast %d/%d: kombinace %llu az %llu\n", options.slice, options.slices,
                               static_cast<unsigned long long>(range.first), static_cast<unsigned long long>(range.last)));
-    best_found found = evaluate_best(setup, numbering, range, keep_best, workers);
+    best_found found = evaluate_best(setup, range, keep_best, workers);
     const std::vector<combination_result> kept = take_in_rank_order(found.best);
     write_result_file_whole(path, best_part_text(identity, options.slice, options.slices, range, kept, found.summary));
     print_written(setup, {path});
@@ -428,9 +530,11 @@ void start_cross_validation(search_setup& setup) {
 void search_all(search_setup& setup, int workers) {
     const search_options& options = setup.options;
     const int pool_size = static_cast<int>(setup.pool.size());
-    if (options.size > pool_size) stop_without_pause(search_message::size_outside, "--vsechny", options.size, pool_size);
+    const int members = pool_size + (options.location ? 1 : 0);
+    if (options.size > members) stop_without_pause(search_message::size_outside, "--vsechny", options.size, members);
     const combination_numbering numbering{setup.pool, options.size};
-    const std::uint64_t count = numbering.count();
+    const std::uint64_t count =
+        options.location ? location_numbering{setup.pool, options.size}.count() : numbering.count();
     if (count > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
         stop_without_pause(search_message::too_many, options.size, pool_size);
     const int slices = options.slices > 0 ? options.slices : options.merge_parts;
@@ -440,8 +544,7 @@ void search_all(search_setup& setup, int workers) {
 
     console_write(printf_text("hledani deskriptoru, metoda %s: vsechny kombinace %d z %d deskriptoru (%s), %llu "
                               "kombinaci, %d cilovych povodi\n",
-                              setup.method->tag, options.size, pool_size,
-                              descriptor_set_label(setup.descriptor_names, setup.pool).c_str(),
+                              setup.method->tag, options.size, pool_size, pool_label(setup).c_str(),
                               static_cast<unsigned long long>(count), scored_targets(setup)));
     if (const int keep_best = keep_best_of(options, count); keep_best > 0) {
         console_write(options.keep_best > 0
@@ -451,7 +554,7 @@ void search_all(search_setup& setup, int workers) {
         return search_best(setup, numbering, count, keep_best, workers);
     }
     if (options.merge_parts > 0) return finish_all(setup, merge_parts(setup, numbering, count), workers);
-    if (options.slice == 0) return finish_all(setup, evaluate_range(setup, numbering, {1, count}, workers), workers);
+    if (options.slice == 0) return finish_all(setup, evaluate_range(setup, {1, count}, workers), workers);
 
     // One slice: nothing to do when its part is there, whole, of this search.
     const number_slice range = slice_of(count, options.slice, options.slices);
@@ -464,7 +567,7 @@ void search_all(search_setup& setup, int workers) {
     }
     console_write(printf_text("cast %d/%d: kombinace %llu az %llu\n", options.slice, options.slices,
                               static_cast<unsigned long long>(range.first), static_cast<unsigned long long>(range.last)));
-    const std::vector<combination_result> results = evaluate_range(setup, numbering, range, workers);
+    const std::vector<combination_result> results = evaluate_range(setup, range, workers);
     write_result_file_whole(path, part_text(identity, options.slice, options.slices, range, results));
     print_written(setup, {path});
 }
@@ -489,7 +592,7 @@ void search_forward(search_setup& setup, int workers) {
     const int pool_size = static_cast<int>(setup.pool.size());
     console_write(printf_text("hledani deskriptoru, metoda %s: postupny vyber z %d deskriptoru (%s)%s, %d cilovych "
                               "povodi\n",
-                              setup.method->tag, pool_size, descriptor_set_label(setup.descriptor_names, setup.pool).c_str(),
+                              setup.method->tag, pool_size, pool_label(setup).c_str(),
                               setup.options.max_size > 0 ? printf_text(", nejvyse %d", setup.options.max_size).c_str() : "",
                               scored_targets(setup)));
     std::fprintf(stderr, "pracovnich vlaken: %d\n", workers);

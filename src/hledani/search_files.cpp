@@ -1,6 +1,7 @@
 #include "hledani/search_files.h"
 
 #include "common/result_file.h"
+#include "data/descriptor_combinations.h"
 #include "evaluation/report_text.h"
 #include "evaluation/target_geojson.h"
 
@@ -8,7 +9,7 @@ std::string combination_list_text(const std::vector<combination_result>& combina
                                   const std::vector<std::size_t>& indices) {
     std::string list;
     for (const std::size_t index : indices) {
-        for (const int column : combinations[index].columns) list += std::to_string(column) + '\t';
+        for (const int column : combinations[index].columns) list += columns_text({column}) + '\t';
         list.back() = '\n';
     }
     return list;

@@ -22,6 +22,9 @@ inline constexpr char detail_and_mode[] = "volbu --detail nelze spojit s --vsech
 inline constexpr char slice_and_merge[] = "volby --cast a --sloucit nelze spojit\n";
 inline constexpr char bad_folds[] =
     "volba --krizove: '%s' neni cele cislo od 2 (napoveda: hledani_deskriptoru --help)\n";
+inline constexpr char location_without_coordinates[] =
+    "volba --poloha potrebuje --souradnice SIRKA,DELKA (sloupce zemepisne sirky a delky)\n";
+inline constexpr char location_and_parts[] = "volbu --poloha nelze spojit s --cast ani --sloucit\n";
 inline constexpr char folds_and_parts[] =
     "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n";
 

@@ -1,5 +1,7 @@
 #include "hledani/search_options.h"
 
+#include <algorithm>
+
 #include "common/command_line.h"
 #include "common/input_file.h"
 #include "common/number_parse.h"
@@ -44,6 +46,10 @@ const char search_usage_text[] =
     "  --souradnice SIRKA,DELKA  se zemepisnou sirkou a delkou ve stupnich v techto\n"
     "                            sloupcich deskriptoru srovna i s prostorovou blizkosti\n"
     "                            (zahrnuje --srovnani)\n"
+    "  --poloha                  s --vsechny a --postupne (a --souradnice): i poloha\n"
+    "                            povodi jako clen kombinace s vahou 0.5, 1, 2, 4, 8\n"
+    "                            nebo 16 (polohax0.5 .. polohax16; v --detail jako clen\n"
+    "                            sady)\n"
     "  --blizkost-k K            pocet darcu prostorove blizkosti s k darci (bez volby:\n"
     "                            max_darcu, jinak 5; zahrnuje --srovnani)\n"
     "  --prevzorkovani N         kolikrat bootstrap prevzorkuje cilova povodi (bez volby\n"
@@ -94,7 +100,14 @@ struct given_flags {
     bool pool = false;
     bool certainty = false;
     const char* comparison_option = nullptr;  // the last of --srovnani, --souradnice, --prevzorkovani, --blizkost-k
+    bool only_coordinates = true;             // every such option given was --souradnice
 };
+
+// Whether a list of --detail names location as a member ("poloha..."): such a
+// set needs the coordinates.
+bool names_location(const column_list& list) {
+    return std::any_of(list.begin(), list.end(), [](const column_list_item& item) { return item.name.rfind("poloha", 0) == 0; });
+}
 
 void check_combination(const search_options& options, const given_flags& given) {
     if (options.mode == search_mode::none) stop_without_pause(search_message::no_mode);
@@ -110,9 +123,16 @@ void check_combination(const search_options& options, const given_flags& given) 
     if (given.max && options.mode != search_mode::forward) stop_without_pause(search_message::needs_forward, "--max");
     if (given.certainty && options.mode != search_mode::forward)
         stop_without_pause(search_message::needs_forward, "--jistota");
+    if (options.location && options.mode == search_mode::detail)
+        stop_without_pause(search_message::needs_all_or_forward, "--poloha");
+    if (options.location && !options.coordinates) stop_without_pause(search_message::location_without_coordinates);
+    if (options.location && (given.slice || options.merge_parts > 0))
+        stop_without_pause(search_message::location_and_parts);
     if (options.mode != search_mode::detail) return;
     if (given.pool) stop_without_pause(search_message::needs_all_or_forward, "--deskriptory");
-    if (given.comparison_option != nullptr)
+    // A set with location takes the coordinates, and no other option of the comparison.
+    const bool located = names_location(options.detail);
+    if (given.comparison_option != nullptr && !(located && given.only_coordinates))
         stop_without_pause(search_message::needs_all_or_forward, given.comparison_option);
 }
 
@@ -131,7 +151,7 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
         {"--max", true},          {"--deskriptory", true},     {"--cast", true},          {"--sloucit", true},
         {"--metoda", true},       {"--pracovni-slozka", true}, {"--nejlepsich", true},    {"--detail", true},
         {"--srovnani", false},    {"--souradnice", true},      {"--prevzorkovani", true}, {"--jistota", true},
-        {"--odchylka", true},     {"--blizkost-k", true},   {"--krizove", true},
+        {"--odchylka", true},     {"--blizkost-k", true},   {"--krizove", true},          {"--poloha", false},
         report_tag_option,
     };
     search_options options;
@@ -170,6 +190,8 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
             options.keep_best = positive(option);
         } else if (option.is("--krizove")) {
             options.folds = fold_count(option);
+        } else if (option.is("--poloha")) {
+            options.location = true;
         } else if (option.is("--metoda")) {
             options.method_tag = method_of_option(option.value).tag;
         } else if (option.is(report_tag_option.name)) {
@@ -190,6 +212,7 @@ search_options parse_search_options(const std::vector<std::string>& arguments) {
                 continue;
             }
             given.comparison_option = option.definition->name;
+            if (!option.is("--souradnice")) given.only_coordinates = false;
             if (option.is("--souradnice")) options.coordinates = coordinate_columns_of_option(option.value, program);
             if (option.is("--prevzorkovani")) options.resamples = resample_count_of_option(option.value, program);
             if (option.is("--blizkost-k")) options.proximity_donors = proximity_donors_of_option(option.value, program);

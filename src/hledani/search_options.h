@@ -27,6 +27,9 @@ struct search_options {
     // baselines and the bootstrap, as vyhodnoceni_kombinaci gives them.
     bool comparison = false;
     std::optional<column_list> coordinates;  // --souradnice: spatial proximity too
+    // --poloha: location as a candidate member (data/location_member.h), with
+    // --vsechny and --postupne; needs --souradnice.
+    bool location = false;
     int resamples = default_resamples;       // --prevzorkovani
     int proximity_donors = 0;                // --blizkost-k; 0: max_darcu or 5
     double certainty = 0.0;  // --postupne --jistota P: a step must beat the one before in this share; 0: no rule

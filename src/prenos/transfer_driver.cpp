@@ -8,6 +8,7 @@
 #include "common/program_version.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
+#include "data/location_member.h"
 #include "data/normalisation.h"
 #include "engine/target_pass.h"
 #include "data/column_names.h"
@@ -67,15 +68,60 @@ struct combination_rows {
     catchment_table ungauged;
 };
 
+// A location member's columns come after the normalised descriptors, from
+// the locations of both tables on the gauged catchments' scale.
+struct set_locations {
+    catchment_locations gauged;
+    catchment_locations ungauged;
+};
+
 combination_rows rows_on_gauged_scale(const catchment_table& gauged, const catchment_table& ungauged,
-                                      const combination& columns, normalisation_code code) {
+                                      const combination& columns, normalisation_code code,
+                                      const set_locations* locations) {
+    combination descriptors;
+    for (const int column : columns)
+        if (!is_location_member(column)) descriptors.push_back(column);
     combination_rows rows;
-    project_combination(gauged, columns, rows.gauged);
-    project_combination(ungauged, columns, rows.ungauged);
+    project_combination(gauged, descriptors, rows.gauged);
+    project_combination(ungauged, descriptors, rows.ungauged);
     const descriptor_normalisation normalisation = fit_normalisation(rows.gauged, code);
     rows.gauged = apply_normalisation(normalisation, rows.gauged);
     rows.ungauged = apply_normalisation(normalisation, rows.ungauged);
+    if (locations != nullptr) {
+        append_location_columns(locations->gauged, columns.back(), rows.gauged);
+        append_location_columns(locations->ungauged, columns.back(), rows.ungauged);
+    }
     return rows;
+}
+
+// --sada: the set's members, each descriptor within the tables.
+chosen_combination chosen_set(const column_list& listed, const column_names& names, int descriptor_count) {
+    const char* const path = folder_paths::descriptor_table.path;
+    const combination members = members_of_list(listed, names, "--sada", path);
+    for (const int column : members)
+        if (!is_location_member(column) && (column < 1 || column > descriptor_count))
+            stop_without_pause(stop_message::transfer::set_column_outside, column, path, descriptor_count);
+    return {0, members, "", 0};
+}
+
+// A set with location: every catchment's position on the sphere, the
+// ungauged ones on the scale of the gauged ones.
+set_locations take_set_locations(const transfer_options& options, const combination& columns,
+                                 const catchment_tables& tables, const catchment_table& ungauged,
+                                 const column_names& names, const run_settings& settings,
+                                 normalisation_code normalisation) {
+    const std::string member = location_member_text(columns.back());
+    if (!options.coordinates)
+        stop_without_pause(stop_message::location_needs_coordinates, "volba --sada", member.c_str());
+    check_location_metric(settings, member);
+    const std::vector<int> given =
+        columns_of_list(*options.coordinates, names, "--souradnice", folder_paths::descriptor_table.path);
+    const coordinate_columns coordinates{given[0], given[1]};
+    set_locations locations{locations_of(tables.descriptor_table, coordinates), locations_of(ungauged, coordinates)};
+    locations.gauged.scale =
+        location_scale(normalise_descriptors(tables.descriptor_table, normalisation), locations.gauged);
+    locations.ungauged.scale = locations.gauged.scale;
+    return locations;
 }
 
 // The calibration efficiency of every gauged catchment by its ID, where the
@@ -149,13 +195,18 @@ void run_transfer(const transfer_options& options, int workers) {
     run.rules = take_donor_rules(tables);
 
     const descriptor_settings descriptors = take_descriptor_settings();
-    const std::vector<combination> combination_list =
-        read_combination_list(descriptors.combination_size, tables.descriptor_table.value_count());
-    const chosen_combination chosen =
-        choose_combination(options.combination_number, combination_list, method, options.report_tag);
+    // A set of --sada needs no list of combinations.
+    const chosen_combination listed =
+        options.set ? chosen_combination{}
+                    : choose_combination(options.combination_number,
+                                         read_combination_list(descriptors.combination_size,
+                                                               tables.descriptor_table.value_count()),
+                                         method, options.report_tag);
     // The ungauged table names the descriptors where the gauged one does not.
     const column_names descriptor_names =
         tables.descriptor_table.names.empty() ? ungauged_descriptor_names() : tables.descriptor_table.names;
+    const chosen_combination chosen =
+        options.set ? chosen_set(*options.set, descriptor_names, tables.descriptor_table.value_count()) : listed;
     console_write(chosen_combination_lines(chosen, descriptor_names));
     run.parameters = make_parameter_lookup(tables.parameter_table);
     const catchment_table ungauged_table = take_ungauged_table(tables.descriptor_table, run.parameters);
@@ -165,9 +216,14 @@ void run_transfer(const transfer_options& options, int workers) {
                                                                      descriptor_names, *options.coordinates))
                             : std::nullopt;
 
-    combination_rows rows =
-        rows_on_gauged_scale(tables.descriptor_table, ungauged_table, chosen.columns, descriptors.normalisation);
-    run.basis = make_andrews_basis(descriptors.combination_size);
+    const std::optional<set_locations> locations =
+        has_location_member(chosen.columns)
+            ? std::optional(take_set_locations(options, chosen.columns, tables, ungauged_table, descriptor_names,
+                                               run.settings, descriptors.normalisation))
+            : std::nullopt;
+    combination_rows rows = rows_on_gauged_scale(tables.descriptor_table, ungauged_table, chosen.columns,
+                                                 descriptors.normalisation, locations ? &*locations : nullptr);
+    run.basis = make_andrews_basis(options.set ? projected_width(chosen.columns) : descriptors.combination_size);
     // The intervals' leave-one-out pass takes every gauged catchment as a
     // target: their curves are then computed once, for both passes.
     const bool intervals_asked = options.interval_level > 0.0;
@@ -177,8 +233,10 @@ void run_transfer(const transfer_options& options, int workers) {
                         : std::vector<parameter_bound>{};
     const donor_pool pool = make_donor_pool(run, std::move(rows.gauged),
                                             intervals_asked ? pool_curves::computed_once : pool_curves::per_target);
-    const std::string folder = make_fresh_results_folder(
-        folder_paths::with_report_tag(folder_paths::transfer_folder(method.tag, chosen.number), options.report_tag));
+    const std::string folder = make_fresh_results_folder(folder_paths::with_report_tag(
+        options.set ? folder_paths::transfer_set_folder(method.tag, columns_text(chosen.columns))
+                    : folder_paths::transfer_folder(method.tag, chosen.number),
+        options.report_tag));
     std::vector<transferred_catchment> catchments =
         transfer_catchments(run, pool, rows.ungauged, options.fallback_to_candidates, folder, workers);
     leave_one_out_summary pass;

@@ -19,6 +19,10 @@ const char transfer_usage_text[] =
     "  --kombinace K             pouzije K-tou kombinaci settings/kombinace_deskriptoru.txt\n"
     "                            (bez volby: nejlepe hodnocenou v souboru\n"
     "                            output_data/vyhodnoceni_<metoda>.txt)\n"
+    "  --sada SEZNAM             pouzije tuto sadu deskriptoru (cisla nebo nazvy sloupcu,\n"
+    "                            napr. 2,3,12 nebo lat,lon,water; s --souradnice i clen\n"
+    "                            polohax0.5, polohax1, polohax2, polohax4, polohax8 nebo\n"
+    "                            polohax16) misto kombinace ze seznamu\n"
     "  --nahradni-darci          povodi bez darcu dostane vazeny prumer parametru\n"
     "                            vsech svych kandidatu (bez volby: nan)\n"
     "  --interval [P]            zapise i intervaly predpovedi parametru s pravdepodobnosti\n"
@@ -64,7 +68,7 @@ transfer_options parse_transfer_options(const std::vector<std::string>& argument
     static constexpr option_definition definitions[] = {
         {"--help", false, "-h"},   {"--version", false}, {"--kombinace", true}, {"--nahradni-darci", false},
         {"--interval", true, nullptr, true}, {"--darci", false}, {"--souradnice", true}, {"--pracovni-slozka", true},
-        report_tag_option};
+        report_tag_option, {"--sada", true}};
     transfer_options options;
     options.arguments = arguments;
     for (const given_option& option : parse_command_line(arguments, definitions, program)) {
@@ -74,6 +78,11 @@ transfer_options parse_transfer_options(const std::vector<std::string>& argument
             options.version = true;
         } else if (option.is("--kombinace")) {
             options.combination_number = combination_number_of(option.value);
+        } else if (option.is("--sada")) {
+            column_list set;
+            if (!parse_column_list(option.value, set))
+                stop_without_pause(stop_message::transfer::set_option_invalid, quoted_value(option.value).c_str());
+            options.set = std::move(set);
         } else if (option.is("--nahradni-darci")) {
             options.fallback_to_candidates = true;
         } else if (option.is("--interval")) {
@@ -89,5 +98,7 @@ transfer_options parse_transfer_options(const std::vector<std::string>& argument
             if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);
         }
     }
+    if (options.set && options.combination_number > 0 && !options.help && !options.version)
+        stop_without_pause(stop_message::transfer::set_and_combination);
     return options;
 }

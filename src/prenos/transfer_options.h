@@ -9,6 +9,9 @@
 // The command line of prenos_parametru.
 struct transfer_options {
     int combination_number = 0;           // --kombinace K, from 1; 0: the best ranked one of the evaluation
+    // --sada SEZNAM: the set's members instead (numbers, names, a location
+    // member such as polohax2), the list of combinations not read.
+    std::optional<column_list> set;
     std::string working_folder = ".";     // --pracovni-slozka
     bool fallback_to_candidates = false;  // --nahradni-darci
     double interval_level = 0.0;          // --interval [P]: 0 < P < 1 (0.9 without a value); 0: no intervals

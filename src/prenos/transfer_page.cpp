@@ -80,7 +80,8 @@ std::string transfer_page_html(const std::vector<transferred_catchment>& catchme
     const std::size_t donors = points.size();
     for (std::size_t c = 0; c < catchments.size(); ++c)
         points.push_back(ungauged_point(catchments[c], positions.ungauged[c], far_computed));
-    const std::string scheme = "c. " + std::to_string(heading.combination);
+    const std::string scheme = heading.combination > 0 ? "c. " + std::to_string(heading.combination)
+                                                       : std::string("zadana volbou --sada");
     std::string body = printf_text(
         "<p>Kombinace deskriptoru %s (%s), nepozorovanych povodi: %d, pozorovanych povodi, z nichz parametry "
         "prisly: %d. Cara vede od nepozorovaneho povodi ke kazdemu povodi, z nehoz prisly jeho parametry; jeji "

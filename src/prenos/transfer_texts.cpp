@@ -49,6 +49,9 @@ std::string chosen_combination_lines(const chosen_combination& chosen, const col
     if (!chosen.evaluation_file.empty())
         text += printf_text("kombinace podle souboru %s: poradi %d, kombinace c. %d\n", chosen.evaluation_file.c_str(),
                             chosen.rank, chosen.number);
+    if (chosen.number == 0)
+        return printf_text("prenos parametru sadou deskriptoru zadanou volbou --sada: %s\n",
+                           descriptor_set_label(descriptor_names, chosen.columns).c_str());
     return text + printf_text("prenos parametru kombinaci deskriptoru c. %d: %s\n", chosen.number,
                               descriptor_set_label(descriptor_names, chosen.columns).c_str());
 }

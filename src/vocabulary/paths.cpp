@@ -68,6 +68,12 @@ std::string evaluation_targets_map(const std::string& tag) {
 std::string transfer_folder(const std::string& tag, int combination_number) {
     return std::string(output_folder) + "/prenos_" + tag + "_kombinace_" + std::to_string(combination_number);
 }
+std::string transfer_set_folder(const std::string& tag, const std::string& members) {
+    std::string joined = members;
+    for (char& c : joined)
+        if (c == ' ') c = '_';
+    return std::string(output_folder) + "/prenos_" + tag + "_sada_" + joined;
+}
 std::string transferred_parameters_file(const std::string& folder, const std::string& tag) {
     return folder + "/parametry_nepozorovanych_povodi_" + tag + ".txt";
 }

@@ -57,6 +57,8 @@ std::string evaluation_targets_map(const std::string& tag);  // output_data/vyho
 
 // The transfer to ungauged catchments with combination K, and its tables.
 std::string transfer_folder(const std::string& tag, int combination_number);  // output_data/prenos_<tag>_kombinace_<K>
+// The transfer of a set given by --sada: output_data/prenos_<tag>_sada_<members joined by _>.
+std::string transfer_set_folder(const std::string& tag, const std::string& members);
 std::string transferred_parameters_file(const std::string& folder, const std::string& tag);
 std::string parameter_ranges_file(const std::string& folder, const std::string& tag);
 std::string prediction_intervals_file(const std::string& folder, const std::string& tag);

@@ -112,6 +112,11 @@ inline constexpr char method_without_screening[] =
 // The combination, by option or from the evaluation.
 inline constexpr char combination_option_invalid[] =
     "volba --kombinace: '%s' neni cele cislo od 1 (napoveda: prenos_parametru --help)\n";
+inline constexpr char set_option_invalid[] =
+    "volba --sada: '%s' neni seznam deskriptoru jako 1,2,3,6, jejich nazvu nebo polohax2 (napoveda: prenos_parametru "
+    "--help)\n";
+inline constexpr char set_and_combination[] = "volby --kombinace a --sada nelze spojit\n";
+inline constexpr char set_column_outside[] = "volba --sada: deskriptor %d neexistuje v souboru %s (1 az %d)\n";
 inline constexpr char interval_option_invalid[] =
     "volba --interval: '%s' neni cislo vetsi nez 0 a mensi nez 1 (napoveda: prenos_parametru --help)\n";
 inline constexpr char combination_outside_list[] =
@@ -194,6 +199,18 @@ inline constexpr char column_name_unknown[] = "volba %s: deskriptor '%s' neni v 
 inline constexpr char column_names_listed[] = "; zahlavi ma nazvy %s";
 inline constexpr char column_name_without_header[] =
     "volba %s: '%s' neni cislo sloupce a soubor %s nema zahlavi s nazvy sloupcu\n";
+// Location as a member of a combination: where the set came from (an option,
+// a file and its line) and the token; the member; the metric and its p.
+inline constexpr char location_member_invalid[] =
+    "%s: '%s' neni clen poloha (polohax0.5, polohax1, polohax2, polohax4, polohax8 nebo polohax16)\n";
+inline constexpr char location_member_twice[] = "%s: poloha je v kombinaci dvakrat\n";
+inline constexpr char location_needs_coordinates[] = "%s: clen %s potrebuje volbu --souradnice SIRKA,DELKA\n";
+inline constexpr char location_metric[] =
+    "clen %s jde jen s euklidovskou metrikou, typem metriky 1 s p = 2 v souboru settings/settings_clus.txt (je typ "
+    "%d, p %s)\n";
+inline constexpr char location_without_spread[] =
+    "volba --souradnice: pozorovana povodi nemaji dve ruzne polohy nebo zadny deskriptor dve ruzne hodnoty: clen "
+    "poloha nelze merit\n";
 
 // Output. %s is the path as the run names it.
 inline constexpr char cannot_write[] = "nelze zapsat soubor %s\n";

@@ -65,6 +65,10 @@ TEST(SearchOptions, ComparisonDeviationAndDetail) {
     // In the order given; the search takes the set ascending once the names are looked up.
     EXPECT_EQ(columns_of_list(detail.detail, {}, "--detail", "t.txt"), (std::vector<int>{6, 1, 2}));
     EXPECT_EQ(detail.deviations, deviation_kind::spread);
+
+    EXPECT_TRUE(parse_search_options({"--postupne", "--poloha", "--souradnice", "2,3"}).location);
+    EXPECT_FALSE(parse_search_options({"--vsechny", "2", "--souradnice", "2,3"}).location);
+    EXPECT_EQ(parse_search_options({"--detail", "1,polohax2", "--souradnice", "2,3"}).mode, search_mode::detail);
 }
 
 struct refused_case {
@@ -132,6 +136,17 @@ const refused_case refused_cases[] = {
      "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n"},
     {"FoldsWithMerge", {"--vsechny", "2", "--sloucit", "2", "--krizove", "5"},
      "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n"},
+    {"LocationWithoutCoordinates", {"--vsechny", "2", "--poloha"},
+     "volba --poloha potrebuje --souradnice SIRKA,DELKA (sloupce zemepisne sirky a delky)\n"},
+    {"LocationWithSlice", {"--vsechny", "2", "--poloha", "--souradnice", "2,3", "--cast", "1/2"},
+     "volbu --poloha nelze spojit s --cast ani --sloucit\n"},
+    {"LocationWithMerge", {"--vsechny", "2", "--poloha", "--souradnice", "2,3", "--sloucit", "2"},
+     "volbu --poloha nelze spojit s --cast ani --sloucit\n"},
+    {"LocationWithDetail", {"--detail", "1,polohax2", "--poloha", "--souradnice", "2,3"},
+     "volba --poloha patri k --vsechny N nebo --postupne\n"},
+    // A set with location takes the coordinates, but no other option of the comparison.
+    {"LocatedDetailWithResamples", {"--detail", "1,polohax2", "--souradnice", "2,3", "--prevzorkovani", "9"},
+     "volba --prevzorkovani patri k --vsechny N nebo --postupne\n"},
     {"UnknownOption", {"--vse", "2"}, "neznama volba '--vse' (napoveda: hledani_deskriptoru --help)\n"},
     {"StrayArgument", {"--postupne", "4"}, "nadbytecny argument '4' (napoveda: hledani_deskriptoru --help)\n"},
 };
