@@ -348,7 +348,8 @@ ranking_output write_ranking(const search_setup& setup, run_evaluation& evaluati
     if (validated) additions.sections += cross_validation_section(*validated, first, setup.descriptor_names);
     ranking_output output;
     output.paths = write_search_files(setup.folder, size,
-                                      "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru",
+                                      "Hledani deskriptoru: vsechny kombinace " + std::to_string(size) + " deskriptoru" +
+                                          (setup.options.location ? " i s polohou" : ""),
                                       evaluation, order, best, additions);
     output.console = best_on_console(evaluation, order) + other_kind_line;
     if (!validated) return output;
