@@ -26,8 +26,16 @@ std::string location_member_text(int member) {
     return text;
 }
 
+bool names_location_member(std::string_view token) { return token.substr(0, member_prefix.size()) == member_prefix; }
+
+std::vector<int> all_location_members() {
+    std::vector<int> members;
+    for (int index = 0; index < location_weight_count; ++index) members.push_back(location_member(index));
+    return members;
+}
+
 std::optional<int> location_member_of(std::string_view token, const char* where) {
-    if (token.substr(0, member_prefix.size()) != member_prefix) return std::nullopt;
+    if (!names_location_member(token)) return std::nullopt;
     for (int index = 0; index < location_weight_count; ++index)
         if (token == location_member_text(location_member(index))) return location_member(index);
     stop_without_pause(stop_message::location_member_invalid, where, quoted_value(token).c_str());
@@ -131,6 +139,13 @@ double location_scale(const catchment_table& normalised_gauged, const catchment_
     const double scale = mean_descriptor_difference(normalised_gauged) / mean_chord(gauged);
     if (!(std::isfinite(scale) && scale > 0.0)) stop_without_pause(stop_message::location_without_spread);
     return scale;
+}
+
+catchment_locations scaled_locations(const catchment_table& raw_gauged, coordinate_columns columns,
+                                     const catchment_table& normalised_gauged) {
+    catchment_locations locations = locations_of(raw_gauged, columns);
+    locations.scale = location_scale(normalised_gauged, locations);
+    return locations;
 }
 
 void put_location_values(const catchment_locations& locations, int member, int row, double* out) {

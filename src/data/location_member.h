@@ -51,6 +51,11 @@ std::string location_member_text(int member);
 // message (stops, naming where it came from); any other token is no member.
 std::optional<int> location_member_of(std::string_view token, const char* where);
 
+// Whether a token is meant as a location member: it begins with "poloha".
+bool names_location_member(std::string_view token);
+// Location at every weight, in the order of location_weights.
+std::vector<int> all_location_members();
+
 bool has_location_member(const combination& columns);
 // The columns a combination takes in its table, the ID left out.
 int projected_width(const combination& columns);
@@ -73,6 +78,11 @@ struct catchment_locations {
 // of latitude and longitude in degrees; a row whose latitude or longitude is
 // not finite has NaN ones, so it is never near another catchment.
 catchment_locations locations_of(const catchment_table& raw_descriptors, coordinate_columns columns);
+
+// The locations of a raw gauged descriptor table with their scale, from its
+// normalised table (location_scale below).
+catchment_locations scaled_locations(const catchment_table& raw_gauged, coordinate_columns columns,
+                                     const catchment_table& normalised_gauged);
 
 // The scale, from the normalised descriptor table of the gauged catchments and
 // their locations (the same rows); stops when the catchments have no two

@@ -42,23 +42,16 @@ combination_source extensions_of(const std::vector<int>& pool, const combination
     combination_source source;
     source.count = missing.size() + (weights ? static_cast<std::size_t>(location_weight_count) : 0);
     source.size = size;
-    source.at = [pool, set, descriptors, missing, size, location](std::size_t index, std::uint64_t& number,
-                                                                  combination& columns) {
+    source.at = [pool, set, descriptors, missing, size, located](std::size_t index, std::uint64_t& number,
+                                                                 combination& columns) {
         columns = descriptors;
         if (index < missing.size()) {
             columns.insert(std::upper_bound(columns.begin(), columns.end(), missing[index]), missing[index]);
-            if (descriptors.size() < set.size()) columns.push_back(set.back());
+            if (located) columns.push_back(set.back());
         } else {
             columns.push_back(location_member(static_cast<int>(index - missing.size())));
         }
-        if (!location) {
-            const combination_numbering numbering{pool, size};
-            std::vector<int> positions;
-            for (const int column : columns)
-                positions.push_back(static_cast<int>(std::find(pool.begin(), pool.end(), column) - pool.begin()));
-            number = numbering.number_of(positions);
-            return;
-        }
+        // A set without location has the number combination_numbering gives it.
         number = location_numbering{pool, size}.number_of(columns);
     };
     return source;

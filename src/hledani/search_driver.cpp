@@ -138,8 +138,7 @@ void take_locations(search_setup& setup, const catchment_table& descriptors) {
     check_location_metric(setup.context.run.settings, member);
     const std::vector<int> columns =
         columns_of_list(*setup.options.coordinates, descriptors.names, "--souradnice", folder_paths::descriptor_table.path);
-    setup.locations = locations_of(descriptors, {columns[0], columns[1]});
-    setup.locations.scale = location_scale(setup.normalised_table, setup.locations);
+    setup.locations = scaled_locations(descriptors, {columns[0], columns[1]}, setup.normalised_table);
     setup.context.locations = &setup.locations;
 }
 
@@ -261,8 +260,9 @@ combination_source search_source(const search_setup& setup, number_slice range) 
 // each weight of location after the descriptors.
 std::vector<int> summary_members(const search_setup& setup) {
     std::vector<int> members = setup.pool;
-    if (setup.options.location)
-        for (int index = 0; index < location_weight_count; ++index) members.push_back(location_member(index));
+    if (!setup.options.location) return members;
+    const std::vector<int> located = all_location_members();
+    members.insert(members.end(), located.begin(), located.end());
     return members;
 }
 
@@ -271,9 +271,7 @@ std::vector<int> summary_members(const search_setup& setup) {
 std::string pool_label(const search_setup& setup) {
     std::string label = descriptor_set_label(setup.descriptor_names, setup.pool);
     if (!setup.options.location) return label;
-    std::vector<int> weights;
-    for (int index = 0; index < location_weight_count; ++index) weights.push_back(location_member(index));
-    return label + ") a polohy (" + columns_text(weights);
+    return label + ") a polohy (" + columns_text(all_location_members());
 }
 
 std::vector<combination_result> evaluate_range(const search_setup& setup, number_slice range, int workers) {

@@ -6,6 +6,7 @@
 #include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
+#include "data/location_member.h"
 #include "hledani/search_messages.h"
 #include "vocabulary/codes.h"
 
@@ -106,7 +107,8 @@ struct given_flags {
 // Whether a list of --detail names location as a member ("poloha..."): such a
 // set needs the coordinates.
 bool names_location(const column_list& list) {
-    return std::any_of(list.begin(), list.end(), [](const column_list_item& item) { return item.name.rfind("poloha", 0) == 0; });
+    return std::any_of(list.begin(), list.end(),
+                       [](const column_list_item& item) { return names_location_member(item.name); });
 }
 
 void check_combination(const search_options& options, const given_flags& given) {

@@ -117,9 +117,9 @@ set_locations take_set_locations(const transfer_options& options, const combinat
     const std::vector<int> given =
         columns_of_list(*options.coordinates, names, "--souradnice", folder_paths::descriptor_table.path);
     const coordinate_columns coordinates{given[0], given[1]};
-    set_locations locations{locations_of(tables.descriptor_table, coordinates), locations_of(ungauged, coordinates)};
-    locations.gauged.scale =
-        location_scale(normalise_descriptors(tables.descriptor_table, normalisation), locations.gauged);
+    set_locations locations{
+        scaled_locations(tables.descriptor_table, coordinates, normalise_descriptors(tables.descriptor_table, normalisation)),
+        locations_of(ungauged, coordinates)};
     locations.ungauged.scale = locations.gauged.scale;
     return locations;
 }
