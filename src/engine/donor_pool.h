@@ -7,7 +7,7 @@
 #include "data/donor_rules.h"
 #include "donors/andrews_curves.h"
 #include "donors/euclidean_index.h"
-#include "transfer/weighted_parameters.h"
+#include "weighted_mean/weighted_parameters.h"
 
 // What is fixed for the whole run, whichever tool runs it.
 struct run_context {

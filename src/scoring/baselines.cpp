@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "transfer/weighted_parameters.h"
+#include "weighted_mean/weighted_parameters.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "fuzz_support.h"
 #include "report/console_lines.h"
-#include "run/run_settings_file.h"
+#include "working_folder/run_settings_file.h"
 
 namespace {
 

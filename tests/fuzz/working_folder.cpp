@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "run/run_driver.h"
+#include "vyber_donoru/run_driver.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "run/run_driver.h"
 #include "support/program_run.h"
+#include "vyber_donoru/run_driver.h"
 
 namespace fs = std::filesystem;
 

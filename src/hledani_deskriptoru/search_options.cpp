@@ -1,0 +1,229 @@
+#include "hledani_deskriptoru/search_options.h"
+
+#include <algorithm>
+
+#include "common/command_line.h"
+#include "common/input_file.h"
+#include "common/number_parse.h"
+#include "common/run_stop.h"
+#include "data/location_member.h"
+#include "hledani_deskriptoru/search_messages.h"
+#include "vocabulary/codes.h"
+
+const char search_usage_text[] =
+    "pouziti: hledani_deskriptoru (--vsechny N | --postupne | --detail SEZNAM) [volby]\n"
+    "\n"
+    "Hleda kombinace deskriptoru, ktere nejlepe prenaseji parametry modelu: pro kazdou\n"
+    "kombinaci spocte v pameti vynechani po jednom (jako vyber_donoru) a jeji skore\n"
+    "(jako vyhodnoceni_kombinaci), bez souboru za kazde povodi. Nastaveni, tabulky a\n"
+    "normalizaci bere z pracovni slozky; vysledky zapise do output_data/hledani_<metoda>/.\n"
+    "\n"
+    "volby:\n"
+    "  --vsechny N               vsechny kombinace N ruznych deskriptoru\n"
+    "  --postupne                postupny vyber: nejlepsi deskriptor, pak vzdy ten,\n"
+    "                            jehoz pridani skore nejvice snizi\n"
+    "  --detail SEZNAM           tabulka jedne kombinace (sloupce jako 1,2,3,6 nebo nazvy):\n"
+    "                            pro kazde cilove povodi prenesene a kalibrovane parametry\n"
+    "                            a odchylky\n"
+    "  --max N                   s --postupne: nejvyse N deskriptoru\n"
+    "  --jistota P               s --postupne: krok se prijme, jen kdyz je nova sada lepsi\n"
+    "                            nez predchozi alespon v podilu P prevzorkovani\n"
+    "                            (0 < P <= 1; zahrnuje --srovnani)\n"
+    "  --deskriptory SEZNAM      vybirat jen z techto sloupcu, napr. 1,2,5-9 nebo nazvy\n"
+    "                            sloupcu ze zahlavi tabulky deskriptoru\n"
+    "                            (bez volby: ze vsech deskriptoru)\n"
+    "  --cast I/K                s --vsechny: spocte jen I-tou z K casti kombinaci\n"
+    "  --sloucit K               s --vsechny: slouci K hotovych casti do vysledku\n"
+    "  --nejlepsich M            s --vsechny: ponecha nejlepsich M kombinaci a zapise vahu\n"
+    "                            deskriptoru pres vsechny kombinace (bez volby: vsechny\n"
+    "                            kombinace do 1000000, nad tim nejlepsich 100000)\n"
+    "  --krizove K               s --vsechny: krizova validace vyberu v K skupinach cilu\n"
+    "                            (K >= 2): kombinace vybrana bez skupiny, hodnocena na ni;\n"
+    "                            zapise krizova_validace_<N>.txt\n"
+    "  --srovnani                s --vsechny a --postupne: srovna nejlepsi kombinaci\n"
+    "                            s regionalnim medianem parametru a bootstrapem spocte\n"
+    "                            90% interval skore (--vsechny: 20 nejlepsich, --postupne:\n"
+    "                            sady kroku); zapise srovnani_<N>.txt, srovnani_postupne.txt\n"
+    "  --souradnice SIRKA,DELKA  se zemepisnou sirkou a delkou ve stupnich v techto\n"
+    "                            sloupcich deskriptoru srovna i s prostorovou blizkosti\n"
+    "                            (zahrnuje --srovnani)\n"
+    "  --poloha                  s --vsechny a --postupne (a --souradnice): i poloha\n"
+    "                            povodi jako clen kombinace s vahou 0.5, 1, 2, 4, 8\n"
+    "                            nebo 16 (polohax0.5 .. polohax16; v --detail jako clen\n"
+    "                            sady)\n"
+    "  --blizkost-k K            pocet darcu prostorove blizkosti s k darci (bez volby:\n"
+    "                            max_darcu, jinak 5; zahrnuje --srovnani)\n"
+    "  --prevzorkovani N         kolikrat bootstrap prevzorkuje cilova povodi (bez volby\n"
+    "                            1000; zahrnuje --srovnani)\n"
+    "  --odchylka procenta|rozpeti\n"
+    "                            odchylky a skore v % kalibrovane hodnoty (bez volby),\n"
+    "                            nebo v % rozpeti P5-P95 kalibrovanych hodnot parametru\n"
+    "  --metoda MD|CE            metoda proverovani (bez volby: ze settings/settings_clus.txt)\n"
+    "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
+    "  --znacka ZNACKA           prida _ZNACKA k nazvu slozky vysledku\n"
+    "                            (output_data/hledani_<metoda>_ZNACKA)\n"
+    "  -h, --help                vypise tuto napovedu\n"
+    "  --version                 vypise verzi\n";
+
+namespace {
+
+constexpr const char* program = "hledani_deskriptoru";
+
+int positive(const given_option& option) {
+    int value = 0;
+    if (!parse_int(option.value, value) || value < 1)
+        stop_without_pause(search_message::not_a_size, option.definition->name, quoted_value(option.value).c_str());
+    return value;
+}
+
+int fold_count(const given_option& option) {
+    int value = 0;
+    if (!parse_int(option.value, value) || value < 2)
+        stop_without_pause(search_message::bad_folds, option.value.c_str());
+    return value;
+}
+
+void parse_slice(const std::string& text, search_options& options) {
+    const std::size_t slash = text.find('/');
+    int slice = 0;
+    int slices = 0;
+    if (slash == std::string::npos || !parse_int(std::string_view(text).substr(0, slash), slice) ||
+        !parse_int(std::string_view(text).substr(slash + 1), slices) || slice < 1 || slice > slices)
+        stop_without_pause(search_message::bad_slice, quoted_value(text).c_str());
+    options.slice = slice;
+    options.slices = slices;
+}
+
+// What a given option is for: the options of one mode need it.
+struct given_flags {
+    bool slice = false;
+    bool max = false;
+    bool pool = false;
+    bool certainty = false;
+    const char* comparison_option = nullptr;  // the last of --srovnani, --souradnice, --prevzorkovani, --blizkost-k
+    bool only_coordinates = true;             // every such option given was --souradnice
+};
+
+// Whether a list of --detail names location as a member ("poloha..."): such a
+// set needs the coordinates.
+bool names_location(const column_list& list) {
+    return std::any_of(list.begin(), list.end(),
+                       [](const column_list_item& item) { return names_location_member(item.name); });
+}
+
+void check_combination(const search_options& options, const given_flags& given) {
+    if (options.mode == search_mode::none) stop_without_pause(search_message::no_mode);
+    if (given.slice && options.mode != search_mode::all) stop_without_pause(search_message::needs_all, "--cast");
+    if (options.merge_parts > 0 && options.mode != search_mode::all)
+        stop_without_pause(search_message::needs_all, "--sloucit");
+    if (options.keep_best > 0 && options.mode != search_mode::all)
+        stop_without_pause(search_message::needs_all, "--nejlepsich");
+    if (given.slice && options.merge_parts > 0) stop_without_pause(search_message::slice_and_merge);
+    if (options.folds > 0 && options.mode != search_mode::all) stop_without_pause(search_message::needs_all, "--krizove");
+    if (options.folds > 0 && (given.slice || options.merge_parts > 0))
+        stop_without_pause(search_message::folds_and_parts);
+    if (given.max && options.mode != search_mode::forward) stop_without_pause(search_message::needs_forward, "--max");
+    if (given.certainty && options.mode != search_mode::forward)
+        stop_without_pause(search_message::needs_forward, "--jistota");
+    if (options.location && options.mode == search_mode::detail)
+        stop_without_pause(search_message::needs_all_or_forward, "--poloha");
+    if (options.location && !options.coordinates) stop_without_pause(search_message::location_without_coordinates);
+    if (options.location && (given.slice || options.merge_parts > 0))
+        stop_without_pause(search_message::location_and_parts);
+    if (options.mode != search_mode::detail) return;
+    if (given.pool) stop_without_pause(search_message::needs_all_or_forward, "--deskriptory");
+    // A set with location takes the coordinates, and no other option of the comparison.
+    const bool located = names_location(options.detail);
+    if (given.comparison_option != nullptr && !(located && given.only_coordinates))
+        stop_without_pause(search_message::needs_all_or_forward, given.comparison_option);
+}
+
+double certainty_of(const std::string& value) {
+    double certainty = 0.0;
+    if (!parse_real(value, certainty) || !(certainty > 0.0 && certainty <= 1.0))
+        stop_without_pause(search_message::bad_certainty, quoted_value(value).c_str());
+    return certainty;
+}
+
+}  // namespace
+
+search_options parse_search_options(const std::vector<std::string>& arguments) {
+    static constexpr option_definition definitions[] = {
+        {"--help", false, "-h"},  {"--version", false},        {"--vsechny", true},       {"--postupne", false},
+        {"--max", true},          {"--deskriptory", true},     {"--cast", true},          {"--sloucit", true},
+        {"--metoda", true},       {"--pracovni-slozka", true}, {"--nejlepsich", true},    {"--detail", true},
+        {"--srovnani", false},    {"--souradnice", true},      {"--prevzorkovani", true}, {"--jistota", true},
+        {"--odchylka", true},     {"--blizkost-k", true},   {"--krizove", true},          {"--poloha", false},
+        report_tag_option,
+    };
+    search_options options;
+    options.arguments = arguments;
+    bool all = false;
+    bool forward = false;
+    bool detail = false;
+    given_flags given;
+    for (const given_option& option : parse_command_line(arguments, definitions, program)) {
+        if (option.is("--help")) {
+            options.help = true;
+        } else if (option.is("--version")) {
+            options.version = true;
+        } else if (option.is("--vsechny")) {
+            options.size = positive(option);
+            all = true;
+        } else if (option.is("--postupne")) {
+            forward = true;
+        } else if (option.is("--detail")) {
+            if (!parse_column_list(option.value, options.detail))
+                stop_without_pause(search_message::bad_pool, "--detail", quoted_value(option.value).c_str());
+            detail = true;
+        } else if (option.is("--max")) {
+            options.max_size = positive(option);
+            given.max = true;
+        } else if (option.is("--deskriptory")) {
+            if (!parse_column_list(option.value, options.pool))
+                stop_without_pause(search_message::bad_pool, "--deskriptory", quoted_value(option.value).c_str());
+            given.pool = true;
+        } else if (option.is("--cast")) {
+            parse_slice(option.value, options);
+            given.slice = true;
+        } else if (option.is("--sloucit")) {
+            options.merge_parts = positive(option);
+        } else if (option.is("--nejlepsich")) {
+            options.keep_best = positive(option);
+        } else if (option.is("--krizove")) {
+            options.folds = fold_count(option);
+        } else if (option.is("--poloha")) {
+            options.location = true;
+        } else if (option.is("--metoda")) {
+            options.method_tag = method_of_option(option.value).tag;
+        } else if (option.is(report_tag_option.name)) {
+            options.report_tag = report_tag_of_option(option.value, program);
+        } else if (option.is("--pracovni-slozka")) {
+            options.working_folder = option.value;
+            if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);
+        } else if (option.is("--odchylka")) {
+            options.deviations = deviation_kind_of_option(option.value, program).code;
+            options.comparison_options_given = true;
+        } else {
+            // The options of the bootstrap, each implying it.
+            options.comparison = true;
+            options.comparison_options_given = true;
+            if (option.is("--jistota")) {
+                options.certainty = certainty_of(option.value);
+                given.certainty = true;
+                continue;
+            }
+            given.comparison_option = option.definition->name;
+            if (!option.is("--souradnice")) given.only_coordinates = false;
+            if (option.is("--souradnice")) options.coordinates = coordinate_columns_of_option(option.value, program);
+            if (option.is("--prevzorkovani")) options.resamples = resample_count_of_option(option.value, program);
+            if (option.is("--blizkost-k")) options.proximity_donors = proximity_donors_of_option(option.value, program);
+        }
+    }
+    if (options.help || options.version) return options;
+    if (all && forward) stop_without_pause(search_message::two_modes);
+    if (detail && (all || forward)) stop_without_pause(search_message::detail_and_mode);
+    options.mode = all ? search_mode::all : forward ? search_mode::forward : detail ? search_mode::detail : search_mode::none;
+    check_combination(options, given);
+    return options;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ranking/combination_results.h"
+
+// The verdict of the comparison in words: the best combination against each
+// baseline under both deviation measures, percent of the calibrated value
+// ("procenta") first, percent of the spread ("rozpeti") second, whatever
+// the ranking measures by.
+
+// The schemes of the comparison under one measure.
+const std::vector<scheme_result>& schemes_under(const run_comparison& comparison, deviation_kind kind);
+
+// The baselines (by their labels) whose verdicts differ between the two measures.
+std::vector<std::string> baselines_with_differing_verdicts(const run_comparison& comparison);
+
+// Why the scaled measure decides where the two disagree, as one sentence.
+extern const char measure_advice[];
+
+// The console's lines below the table of the schemes: the other measure's
+// scores and intervals, k of spatial proximity with k donors, the heading of
+// the verdicts, one line per baseline, and where the measures' verdicts
+// differ, one line saying so.
+std::string verdict_lines(const run_evaluation& evaluation);

@@ -1,0 +1,108 @@
+#include "workers/target_pipeline.h"
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "common/console.h"
+#include "platform/processors.h"
+
+namespace {
+
+// The targets computed ahead of the commit wait in a ring of slots, so memory
+// stays bounded however many targets a combination has.
+struct pipeline {
+    explicit pipeline(int slot_count) : slots(static_cast<std::size_t>(slot_count)) {}
+
+    struct slot {
+        std::optional<target_output> output;
+        std::exception_ptr failure;
+    };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<slot> slots;
+    int next_to_claim = 0;  // the next target a worker takes
+    int committed = 0;      // targets committed so far
+    bool stopping = false;  // a commit failed: take no further target
+};
+
+void worker(pipeline& shared, const target_producer& produce, int targets) {
+    target_workspace workspace;
+    const int slot_count = static_cast<int>(shared.slots.size());
+    for (;;) {
+        int target = 0;
+        {
+            std::unique_lock lock(shared.mutex);
+            shared.changed.wait(lock, [&] { return shared.stopping || shared.next_to_claim < shared.committed + slot_count; });
+            if (shared.stopping || shared.next_to_claim >= targets) return;
+            target = shared.next_to_claim++;
+        }
+        pipeline::slot result;
+        try {
+            result.output = produce(target, workspace);
+        } catch (...) {
+            result.failure = std::current_exception();
+        }
+        {
+            std::lock_guard lock(shared.mutex);
+            shared.slots[static_cast<std::size_t>(target % slot_count)] = std::move(result);
+        }
+        shared.changed.notify_all();
+    }
+}
+
+void commit_in_order(pipeline& shared, int targets) {
+    const int slot_count = static_cast<int>(shared.slots.size());
+    for (int target = 0; target < targets; ++target) {
+        pipeline::slot ready;
+        {
+            std::unique_lock lock(shared.mutex);
+            pipeline::slot& slot = shared.slots[static_cast<std::size_t>(target % slot_count)];
+            shared.changed.wait(lock, [&] { return slot.output.has_value() || slot.failure; });
+            ready = std::move(slot);
+            slot = pipeline::slot{};
+        }
+        if (ready.failure) std::rethrow_exception(ready.failure);
+        commit_target_output(*ready.output);
+        {
+            std::lock_guard lock(shared.mutex);
+            shared.committed = target + 1;
+        }
+        shared.changed.notify_all();
+    }
+}
+
+}  // namespace
+
+void commit_target_output(const target_output& output) {
+    console_write(output.console);
+    for (const result_text& file : output.files) write_result_file(file.path, file.bytes, file.mode);
+}
+
+void run_targets_in_order(int targets, int workers, const target_producer& produce) {
+    if (workers <= 1 || targets <= 1) {
+        target_workspace workspace;
+        for (int target = 0; target < targets; ++target) commit_target_output(produce(target, workspace));
+        return;
+    }
+    pipeline shared(4 * workers);
+    std::vector<std::jthread> threads;
+    for (int w = 0; w < workers; ++w)
+        threads.emplace_back([&] { worker(shared, produce, targets); });
+    try {
+        commit_in_order(shared, targets);
+    } catch (...) {
+        {
+            std::lock_guard lock(shared.mutex);
+            shared.stopping = true;
+        }
+        shared.changed.notify_all();
+        throw;  // the threads are joined as they go out of scope
+    }
+}
+
+int hardware_workers() { return usable_processors(); }
