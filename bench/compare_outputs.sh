@@ -15,7 +15,15 @@
 # A BIN_DIR holds the four tools. Exit status 0 when everything is the same.
 # EVALUATION=no leaves the evaluation out, TRANSFER=no the transfer and
 # SEARCH=no the searches, SEARCH=vsechny the forward selection (to compare
-# builds whose tool differs on purpose).
+# builds whose tool differs on purpose). The record files beside the reports
+# are compared without the commit their first line names. MODES=every adds, in each folder, the
+# other modes of the tools (each under its own --znacka): the evaluation with
+# the comparison and its bootstrap and with the map and the spread measure,
+# the transfer with --interval, --darci and the map and with a --sada, and the
+# search sliced into two parts and merged, with and without --nejlepsich,
+# with cross-validation and location, the forward selection with the
+# comparison and --detail. The example's and CANOPEX's coordinates are
+# descriptors 2 and 3.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 old=$(cd "$1" && pwd)
@@ -27,6 +35,49 @@ work=${COMPARE_DIR:-$repo/build/compare}
 source "$repo/bench/workloads.sh"
 rm -rf "$work"
 mkdir -p "$work"
+
+# tool PROGRAM ARGUMENTS...: one more run in the folder, its console and
+# status appended; the search's error stream carries times and is left out.
+tool() {
+  local program=$1 status=0
+  shift
+  if [ "$program" = hledani_deskriptoru ]; then
+    "$bin/$program" "$@" </dev/null >>console.txt 2>/dev/null || status=$?
+  else
+    "$bin/$program" "$@" </dev/null >>console.txt 2>stderr.txt || status=$?
+    errors_without_warnings
+  fi
+  echo "status $status ($program $*)" >>console.txt
+}
+every_mode() {
+  tool vyhodnoceni_kombinaci --srovnani --prevzorkovani 200 --znacka srovnani
+  tool vyhodnoceni_kombinaci --souradnice 2,3 --odchylka rozpeti --blizkost-k 3 --prevzorkovani 100 --znacka mapa
+  tool prenos_parametru --kombinace 1 --interval --darci --souradnice 2,3 --znacka interval
+  tool prenos_parametru --sada 1,2,4 --interval 0.8 --znacka sada
+  tool hledani_deskriptoru --vsechny 2 --cast 1/2 --znacka casti
+  tool hledani_deskriptoru --vsechny 2 --cast 2/2 --znacka casti
+  tool hledani_deskriptoru --vsechny 2 --sloucit 2 --srovnani --prevzorkovani 100 --znacka casti
+  tool hledani_deskriptoru --vsechny 2 --nejlepsich 3 --cast 1/2 --znacka nejlepsi
+  tool hledani_deskriptoru --vsechny 2 --nejlepsich 3 --cast 2/2 --znacka nejlepsi
+  tool hledani_deskriptoru --vsechny 2 --nejlepsich 3 --sloucit 2 --znacka nejlepsi
+  tool hledani_deskriptoru --vsechny 2 --nejlepsich 5 --znacka nejlepsi_cele
+  tool hledani_deskriptoru --vsechny 2 --krizove 3 --souradnice 2,3 --poloha --prevzorkovani 100 --znacka krizove
+  tool hledani_deskriptoru --postupne --max 3 --srovnani --prevzorkovani 100 --znacka postupne
+  tool hledani_deskriptoru --detail 1,2,4 --znacka detail
+}
+
+# same_folders OLD NEW: whether the two folders hold the same files, byte for
+# byte, but for the commit that the record files (*_zaznam.txt) name in their
+# first line, which differs between two builds of different commits.
+same_folders() {
+  diff -r -x '*_zaznam.txt' "$1" "$2" >/dev/null || return 1
+  local record
+  while IFS= read -r -d '' record; do
+    cmp -s <(sed -E '1s/ \(git [^)]*\)$//' "$record") <(sed -E '1s/ \(git [^)]*\)$//' "$2/${record#"$1"/}") ||
+      return 1
+  done < <(find "$1" -name '*_zaznam.txt' -print0)
+  [ "$(find "$1" -name '*_zaznam.txt' | wc -l)" = "$(find "$2" -name '*_zaznam.txt' | wc -l)" ]
+}
 
 # run_both NAME: runs both builds in copies of $work/NAME and compares them.
 differences=0
@@ -73,9 +124,12 @@ run_both() {
           echo "status $status" >>console.txt
         done
       fi
+      if [ "${MODES:-}" = every ]; then
+        every_mode
+      fi
     )
   done
-  if diff -r "$work/$name.old" "$work/$name.new" >/dev/null; then
+  if same_folders "$work/$name.old" "$work/$name.new"; then
     printf '%-28s same (%s files)\n' "$name" "$(find "$work/$name.new" -type f | wc -l)"
     rm -rf "$work/$name.old"
   else
