@@ -188,11 +188,9 @@ void write_record(const std::string& folder, const std::string& tag, const trans
 
 void run_transfer(const transfer_options& options, int workers) {
     run_context run;
-    run.settings = take_run_settings();
+    const catchment_tables tables =
+        take_gauged_folder(run, [](const run_settings& settings) { screening_method(settings); });
     const method_row& method = screening_method(run.settings);
-    const catchment_tables tables = take_catchment_tables();
-    take_cross_check(tables);
-    run.rules = take_donor_rules(tables);
 
     const descriptor_settings descriptors = take_descriptor_settings();
     // A set of --sada needs no list of combinations.

@@ -40,10 +40,7 @@ void run_combination(const run_context& run, const catchment_table& normalised_t
 
 void run_stages(int workers) {
     run_context run;
-    run.settings = take_run_settings();
-    const catchment_tables tables = take_catchment_tables();
-    take_cross_check(tables);
-    run.rules = take_donor_rules(tables);
+    const catchment_tables tables = take_gauged_folder(run);
     take_data_warnings(tables, run.rules);
     check_target_count(run.settings, tables.descriptor_table.rows);
 

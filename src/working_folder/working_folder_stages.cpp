@@ -45,6 +45,15 @@ donor_rules take_donor_rules(const catchment_tables& tables) {
     return rules;
 }
 
+catchment_tables take_gauged_folder(run_context& run, settings_check check) {
+    run.settings = take_run_settings();
+    if (check != nullptr) check(run.settings);
+    catchment_tables tables = take_catchment_tables();
+    take_cross_check(tables);
+    run.rules = take_donor_rules(tables);
+    return tables;
+}
+
 void take_data_warnings(const catchment_tables& tables, const donor_rules& rules, const catchment_table* ungauged) {
     warning_write(data_warning_lines(
         find_data_warnings(&tables.parameter_table, &tables.descriptor_table, &rules.efficiency_codes, ungauged)));

@@ -6,6 +6,7 @@
 #include "common/run_settings.h"
 #include "data/descriptor_combinations.h"
 #include "data/donor_rules.h"
+#include "engine/donor_pool.h"
 
 // The stages with which every tool takes in its working folder, in the order
 // of a run, each printing its console lines (through console_write) and
@@ -32,6 +33,14 @@ void take_cross_check(const catchment_tables& tables);
 // optional), read and checked after the cross-check, then their lines; per
 // row of the descriptor table, whose rows the engine takes.
 donor_rules take_donor_rules(const catchment_tables& tables);
+
+// The first stages of every tool that computes donors, written once in the
+// order of a run: the run settings (and the tool's own check of them right
+// after the report, where it has one), the two tables, their cross-check and
+// the donor rules, into run.settings and run.rules. The warnings about the
+// data come after, once a tool has read every table it reads.
+using settings_check = void (*)(const run_settings&);
+catchment_tables take_gauged_folder(run_context& run, settings_check check = nullptr);
 
 // The warnings about the data of the tables read (and of the ungauged table,
 // where the tool reads one) on the error stream, once the tables are read:
