@@ -6,7 +6,6 @@
 #include "common/number_format.h"
 #include "common/printf_text.h"
 #include "common/result_file.h"
-#include "hledani_deskriptoru/best_combinations.h"
 #include "hledani_deskriptoru/cross_validation_text.h"
 #include "hledani_deskriptoru/descriptor_weight_text.h"
 #include "hledani_deskriptoru/search_comparison.h"

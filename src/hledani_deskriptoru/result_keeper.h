@@ -15,9 +15,10 @@
 //   every (best 0): every combination's result, each in its place by number
 //                over `range`;
 //   best (best M):  the best M in rank order (best_combinations.h), and the
-//                summary of every combination offered (descriptor_summary.h),
-//                which the descriptors' weight takes: a ranking of millions of
-//                combinations is read no further than its first pages.
+//                summary of every combination, kept or not
+//                (descriptor_summary.h), which the descriptors' weight takes: a
+//                ranking of millions of combinations is read no further than
+//                its first pages.
 // keep may be called from the worker threads: the every form writes each
 // result in a place of its own, the best form takes the guard.
 struct result_keeper {
@@ -38,9 +39,10 @@ result_keeper make_result_keeper(std::size_t best, number_slice range, const std
 // the best and counted in the summary.
 void keep(result_keeper& keeper, combination_result&& result);
 
-// What a part file holds of its slice (search_parts.h): its results kept as
-// above, and in the best form its summary (which counts every combination of
-// the slice, those not kept too) added to the keeper's.
+// What a part file holds of its slice (search_parts.h): its results placed or
+// offered as keep does them, but not counted again; in the best form the
+// part's summary, which counts every combination of its slice, is added to the
+// keeper's instead.
 void keep_part(result_keeper& keeper, std::vector<combination_result>&& results, const search_summary& summary);
 
 // The results kept: every form in number order, best form best first. The
