@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "data/column_names.h"
+#include "vocabulary/paths.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ std::string detail_file_text(const combination_detail& detail, const column_name
     return text;
 }
 
-std::string detail_file_name(const combination& columns) {
-    std::string name = "detail";
-    for (const int column : columns) name += "_" + columns_text({column});
-    return name + ".txt";
+std::string detail_file(const std::string& folder, const combination& columns) {
+    std::vector<std::string> members;
+    for (const int column : columns) members.push_back(columns_text({column}));
+    return folder_paths::detail_file(folder, members);
 }

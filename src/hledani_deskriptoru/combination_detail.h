@@ -38,5 +38,5 @@ combination_detail detail_of(const search_context& context, const combination& c
 // and NumPy's genfromtxt read it), zdroj "darci" or "zadne", ve_skore 1 or 0.
 std::string detail_file_text(const combination_detail& detail, const column_names& parameter_names);
 
-// Its name in the search's folder: the set's column numbers.
-std::string detail_file_name(const combination& columns);
+// Its path in the search's folder, named after the set's members.
+std::string detail_file(const std::string& folder, const combination& columns);

@@ -10,31 +10,31 @@
 
 namespace {
 
-// The comparison's inputs from those of the search; the rescaling lives as
-// long as the inputs are used.
-comparison_inputs inputs_of(const search_references& references, std::optional<deviation_rescaling>& rescaling) {
-    const parameter_lookup& calibrated = references.context->run.parameters;
-    if (references.deviations == deviation_kind::spread) rescaling = deviation_rescaling{calibrated, *references.spreads};
+// The comparison's inputs, shared with vyhodnoceni_kombinaci, from the
+// search's settings; the rescaling lives as long as the inputs are used.
+comparison_inputs inputs_of(const search_settings& settings, std::optional<deviation_rescaling>& rescaling) {
+    const parameter_lookup& calibrated = settings.context.run.parameters;
+    if (settings.options.deviations == deviation_kind::spread) rescaling = deviation_rescaling{calibrated, settings.spreads};
     comparison_inputs inputs;
-    inputs.gauged = references.gauged;
+    inputs.gauged = &settings.gauged;
     inputs.calibrated = &calibrated;
     inputs.rescaling = rescaling ? &*rescaling : nullptr;
-    inputs.resamples = references.resamples;
-    inputs.spatial_proximity = references.spatial_proximity;
-    inputs.proximity_donors = references.proximity_donors;
-    inputs.spreads = references.spreads;
-    inputs.workers = references.workers;
+    inputs.resamples = settings.options.resamples;
+    inputs.spatial_proximity = settings.options.coordinates.has_value();
+    inputs.proximity_donors = settings.proximity_donors;
+    inputs.spreads = &settings.spreads;
+    inputs.workers = settings.workers;
     return inputs;
 }
 
 // A combination's outcomes in percent of the calibrated value, whatever the
 // search ranks by: those it ranks by where they are so.
-target_outcomes percent_outcomes(const search_references& references, const combination& columns,
+target_outcomes percent_outcomes(const search_settings& settings, const combination& columns,
                                  const target_outcomes& ranked) {
-    if (references.context->spreads.empty()) return ranked;
-    search_context in_percent = *references.context;
+    if (settings.context.spreads.empty()) return ranked;
+    search_context in_percent = settings.context;
     in_percent.spreads.clear();
-    return std::move(combination_outcomes(in_percent, {columns}, references.workers).front());
+    return std::move(combination_outcomes(in_percent, {columns}, settings.workers).front());
 }
 
 // The search's targets are rows of its tables, each of which has calibrated
@@ -63,42 +63,42 @@ gauged_catchments search_gauged_catchments(const catchment_tables& tables, const
     return gauged;
 }
 
-void compare_best_combinations(const search_references& references, const std::vector<std::size_t>& order,
+void compare_best_combinations(const search_settings& settings, const std::vector<std::size_t>& order,
                                run_evaluation& evaluation, const std::vector<further_scheme>& further) {
     const std::size_t compared = std::min(compared_combinations, order.size());
     if (compared == 0) return;
     std::vector<combination> sets;
     for (std::size_t rank = 0; rank < compared; ++rank) sets.push_back(evaluation.combinations[order[rank]].columns);
-    std::vector<target_outcomes> outcomes = combination_outcomes(*references.context, sets, references.workers);
-    const std::vector<double> ids = scored_target_ids(*references.context);
+    std::vector<target_outcomes> outcomes = combination_outcomes(settings.context, sets, settings.workers);
+    const std::vector<double> ids = scored_target_ids(settings.context);
     std::vector<combination_targets> best(compared);
     for (std::size_t rank = 0; rank < compared; ++rank) best[rank] = {ids, std::move(outcomes[rank])};
 
-    const target_outcomes first_percent = percent_outcomes(references, sets.front(), best.front().outcomes);
+    const target_outcomes first_percent = percent_outcomes(settings, sets.front(), best.front().outcomes);
     std::optional<deviation_rescaling> rescaling;
-    compare_best_targets(inputs_of(references, rescaling), best, first_percent, targets_source(), order, evaluation,
+    compare_best_targets(inputs_of(settings, rescaling), best, first_percent, targets_source(), order, evaluation,
                          further);
 }
 
-set_outcomes outcomes_of_set(const search_references& references, const combination& columns) {
+set_outcomes outcomes_of_set(const search_settings& settings, const combination& columns) {
     set_outcomes set;
-    set.ranked = std::move(combination_outcomes(*references.context, {columns}, references.workers).front());
-    if (!references.context->spreads.empty()) set.percent = percent_outcomes(references, columns, set.ranked);
+    set.ranked = std::move(combination_outcomes(settings.context, {columns}, settings.workers).front());
+    if (!settings.context.spreads.empty()) set.percent = percent_outcomes(settings, columns, set.ranked);
     return set;
 }
 
 void weigh_step(forward_bootstrap& bootstrap, forward_step& step) {
-    const search_references& references = *bootstrap.references;
+    const search_settings& settings = *bootstrap.settings;
     const std::vector<target_outcomes> outcomes =
-        combination_outcomes(*references.context, {step.chosen.columns}, references.workers);
+        combination_outcomes(settings.context, {step.chosen.columns}, settings.workers);
     const target_outcomes* const scheme = &outcomes.front();
-    bootstrap.scores.push_back(resample_scores({&scheme, 1}, references.resamples, references.workers).front());
+    bootstrap.scores.push_back(resample_scores({&scheme, 1}, settings.options.resamples, settings.workers).front());
     const std::size_t weighed = bootstrap.scores.size();
     if (weighed > 1) step.share_better = share_lower(bootstrap.scores[weighed - 1], bootstrap.scores[weighed - 2]);
 }
 
 void compare_forward_steps(const forward_bootstrap& bootstrap, std::size_t steps, run_evaluation& evaluation) {
-    const search_references& references = *bootstrap.references;
+    const search_settings& settings = *bootstrap.settings;
     const std::size_t last = steps - 1;
     const std::vector<double>& best_scores = bootstrap.scores[last];
     for (std::size_t k = 0; k < steps; ++k) {
@@ -110,17 +110,17 @@ void compare_forward_steps(const forward_bootstrap& bootstrap, std::size_t steps
 
     const combination_result& best = evaluation.combinations[last];
     const std::vector<target_outcomes> best_outcomes =
-        combination_outcomes(*references.context, {best.columns}, references.workers);
-    const target_outcomes first_percent = percent_outcomes(references, best.columns, best_outcomes.front());
+        combination_outcomes(settings.context, {best.columns}, settings.workers);
+    const target_outcomes first_percent = percent_outcomes(settings, best.columns, best_outcomes.front());
     std::optional<deviation_rescaling> rescaling;
-    const comparison_inputs inputs = inputs_of(references, rescaling);
-    const baseline_set baselines = baseline_outcomes(inputs, scored_target_ids(*references.context), targets_source());
+    const comparison_inputs inputs = inputs_of(settings, rescaling);
+    const baseline_set baselines = baseline_outcomes(inputs, scored_target_ids(settings.context), targets_source());
     std::vector<std::vector<double>> baseline_scores;
     evaluation.comparison = comparison_of(inputs, best.number, best_outcomes.front(), best_scores, first_percent,
                                           baselines, baseline_scores);
     for (std::size_t k = 0; k < steps; ++k)
         for (const std::vector<double>& baseline : baseline_scores)
             evaluation.combinations[k].shares_below_baselines.push_back(share_lower(bootstrap.scores[k], baseline));
-    keep_map(inputs, best.number, scored_target_ids(*references.context), best_outcomes.front(), baselines.ranked,
+    keep_map(inputs, best.number, scored_target_ids(settings.context), best_outcomes.front(), baselines.ranked,
              evaluation);
 }

@@ -5,6 +5,7 @@
 
 #include "hledani_deskriptoru/combination_search.h"
 #include "hledani_deskriptoru/forward_selection.h"
+#include "hledani_deskriptoru/search_settings.h"
 #include "ranking/combination_results.h"
 #include "ranking/comparison.h"
 #include "ranking/gauged_catchments.h"
@@ -27,23 +28,11 @@
 gauged_catchments search_gauged_catchments(const catchment_tables& tables, const donor_rules& rules,
                                            const std::optional<column_list>& coordinates);
 
-// What the comparison of a search takes.
-struct search_references {
-    const search_context* context = nullptr;
-    const gauged_catchments* gauged = nullptr;  // context->run.parameters looks up its parameters
-    const std::vector<parameter_spread>* spreads = nullptr;
-    deviation_kind deviations = deviation_kind::percent;
-    int resamples = default_resamples;
-    bool spatial_proximity = false;
-    int proximity_donors = 0;  // k of spatial proximity with k donors
-    int workers = 1;
-};
-
 // --vsechny: the comparison of the combinations in `order` (best first), as
 // the evaluation makes it: the intervals and shares of the best 20 and the
 // baselines over their targets, and of the further schemes over the same
 // targets (the cross-validated choice) as further rows.
-void compare_best_combinations(const search_references& references, const std::vector<std::size_t>& order,
+void compare_best_combinations(const search_settings& settings, const std::vector<std::size_t>& order,
                                run_evaluation& evaluation, const std::vector<further_scheme>& further = {});
 
 // A set's scored targets' outcomes under the search's measure, and in
@@ -53,14 +42,14 @@ struct set_outcomes {
     target_outcomes ranked;
     target_outcomes percent;
 };
-set_outcomes outcomes_of_set(const search_references& references, const combination& columns);
+set_outcomes outcomes_of_set(const search_settings& settings, const combination& columns);
 
 // --postupne: the resample scores of each step's set as the selection weighs
 // it (forward_selection's weigh), and the share of resamples in which it
 // scores lower than the set of the step before (its share_better, from the
 // second step on).
 struct forward_bootstrap {
-    const search_references* references = nullptr;
+    const search_settings* settings = nullptr;
     std::vector<std::vector<double>> scores;  // per step weighed, the steps taken first
 };
 void weigh_step(forward_bootstrap& bootstrap, forward_step& step);

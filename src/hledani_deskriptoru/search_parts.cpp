@@ -71,15 +71,6 @@ bool parse_result(std::string_view line, int parameter_count, combination_result
 
 }  // namespace
 
-std::string part_text(const search_identity& identity, int slice, int slices, number_slice range,
-                      const std::vector<combination_result>& results) {
-    std::string text = header_line(slice, slices) + '\n';
-    for (const std::string& line : identity.lines) text += line + '\n';
-    text += range_line(range) + '\n';
-    for (const combination_result& result : results) text += result_line(result) + '\n';
-    return closed(std::move(text), results.size());
-}
-
 namespace {
 
 // The lines of a part, and whether its head is that of this search's slice:
@@ -179,90 +170,88 @@ bool starts_with(std::string_view& line, std::string_view word) {
     return true;
 }
 
-}  // namespace
-
-part_reading read_part(const std::string& path, const search_identity& identity, int slice, int slices,
-                       number_slice range, const combination_numbering& numbering, int parameter_count) {
-    part_reading reading;
-    part_lines part = read_head(path, identity, slice, slices, range);
-    reading.state = part.state;
-    reading.difference = part.difference;
-    if (part.state != part_state::whole) return reading;
-
-    reading.state = part_state::cut_short;
-    const std::vector<std::string_view>& lines = part.lines;
-    const std::size_t first = part.first;
-    const std::size_t count = range.size();
-    if (lines.size() != first + count + 1) return reading;
-    reading.state = closing_state(part, count);
-    if (reading.state != part_state::whole) return reading;
-    reading.state = part_state::cut_short;
-    std::vector<int> positions = numbering.positions_of(range.first);
-    for (std::size_t i = 0; i < count; ++i) {
-        combination_result result;
-        if (!parse_result(lines[first + i], parameter_count, result) ||
-            static_cast<std::uint64_t>(result.number) != range.first + i)
-            return reading;
-        result.columns = numbering.columns_of(positions);
-        numbering.advance(positions);
-        reading.results.push_back(std::move(result));
-    }
-    reading.state = part_state::whole;
-    return reading;
-}
-
-std::string best_part_text(const search_identity& identity, int slice, int slices, number_slice range,
-                           const std::vector<combination_result>& kept, const search_summary& summary) {
-    std::string text = header_line(slice, slices) + '\n';
-    for (const std::string& line : identity.lines) text += line + '\n';
-    text += range_line(range) + '\n';
-    for (const combination_result& result : kept) text += result_line(result) + '\n';
-    std::string line = "vse";
-    append_tally(line, summary.all);
-    text += line + '\n';
-    for (const descriptor_tally& descriptor : summary.descriptors) {
-        line = "deskriptor\t" + std::to_string(descriptor.column);
-        append_exact(line, descriptor.best_without);
-        append_tally(line, descriptor.with);
-        text += line + '\n';
-    }
-    return closed(std::move(text), kept.size());
-}
-
-part_state read_best_part(const std::string& path, const search_identity& identity, int slice, int slices,
-                          number_slice range, const combination_numbering& numbering, int parameter_count,
-                          best_combinations& best, search_summary& summary, std::string& difference) {
-    part_lines part = read_head(path, identity, slice, slices, range);
-    difference = part.difference;
-    if (part.state != part_state::whole) return part.state;
-
-    const std::vector<std::string_view>& lines = part.lines;
-    const std::size_t kept = std::min<std::uint64_t>(range.size(), best.capacity);
-    const std::size_t descriptors = summary.descriptors.size();
-    const std::size_t summary_first = part.first + kept;
-    if (lines.size() != summary_first + 1 + descriptors + 1) return part_state::cut_short;
-    if (const part_state closing = closing_state(part, kept); closing != part_state::whole) return closing;
-    // The summary first: it says whether the part counted its whole slice.
-    search_summary read = empty_summary(numbering.pool);
-    std::string_view line = lines[summary_first];
-    if (!starts_with(line, "vse\t") || !add_tally_line(line, read.all) || read.all.combinations != range.size())
-        return part_state::cut_short;
-    for (std::size_t p = 0; p < descriptors; ++p) {
-        line = lines[summary_first + 1 + p];
+// The summary lines of a best-form part from line `first` on, over the pool:
+// false unless they count every combination of the slice.
+bool read_summary(const part_lines& part, std::size_t first, const part_format& format,
+                  const combination_numbering& numbering, search_summary& read) {
+    read = empty_summary(numbering.pool);
+    std::string_view line = part.lines[first];
+    if (!starts_with(line, "vse\t") || !add_tally_line(line, read.all) || read.all.combinations != format.range.size())
+        return false;
+    for (std::size_t p = 0; p < read.descriptors.size(); ++p) {
+        line = part.lines[first + 1 + p];
         int column = 0;
         if (!starts_with(line, "deskriptor\t") || !next_field(line, column) ||
             column != read.descriptors[p].column || !next_field(line, read.descriptors[p].best_without) ||
             !add_tally_line(line, read.descriptors[p].with))
-            return part_state::cut_short;
+            return false;
     }
-    for (std::size_t i = 0; i < kept; ++i) {
+    return true;
+}
+
+// The `count` result lines from the part's first line after the head: in the
+// every form each combination of the slice in number order, in the best form
+// combinations of the slice best first.
+bool read_results(const part_lines& part, std::size_t count, const part_format& format,
+                  const combination_numbering& numbering, int parameter_count,
+                  std::vector<combination_result>& results) {
+    const number_slice range = format.range;
+    std::vector<int> positions = format.best == 0 ? numbering.positions_of(range.first) : std::vector<int>{};
+    for (std::size_t i = 0; i < count; ++i) {
         combination_result result;
-        if (!parse_result(lines[part.first + i], parameter_count, result) ||
-            static_cast<std::uint64_t>(result.number) < range.first || static_cast<std::uint64_t>(result.number) > range.last)
-            return part_state::cut_short;
-        result.columns = numbering.columns_of(numbering.positions_of(static_cast<std::uint64_t>(result.number)));
-        offer(best, std::move(result));
+        if (!parse_result(part.lines[part.first + i], parameter_count, result)) return false;
+        const auto number = static_cast<std::uint64_t>(result.number);
+        if (format.best == 0) {
+            if (number != range.first + i) return false;
+            result.columns = numbering.columns_of(positions);
+            numbering.advance(positions);
+        } else {
+            if (number < range.first || number > range.last) return false;
+            result.columns = numbering.columns_of(numbering.positions_of(number));
+        }
+        results.push_back(std::move(result));
     }
-    merge_summary(summary, read);
+    return true;
+}
+
+}  // namespace
+
+std::string part_text(const part_format& format, const std::vector<combination_result>& results,
+                      const search_summary& summary) {
+    std::string text = header_line(format.slice, format.slices) + '\n';
+    for (const std::string& line : format.identity.lines) text += line + '\n';
+    text += range_line(format.range) + '\n';
+    for (const combination_result& result : results) text += result_line(result) + '\n';
+    if (format.best > 0) {
+        std::string line = "vse";
+        append_tally(line, summary.all);
+        text += line + '\n';
+        for (const descriptor_tally& descriptor : summary.descriptors) {
+            line = "deskriptor\t" + std::to_string(descriptor.column);
+            append_exact(line, descriptor.best_without);
+            append_tally(line, descriptor.with);
+            text += line + '\n';
+        }
+    }
+    return closed(std::move(text), results.size());
+}
+
+part_state read_part(const std::string& path, const part_format& format, const combination_numbering& numbering,
+                     int parameter_count, result_keeper& keeper, std::string& difference) {
+    const part_lines part = read_head(path, format.identity, format.slice, format.slices, format.range);
+    difference = part.difference;
+    if (part.state != part_state::whole) return part.state;
+
+    const std::size_t count = format.best == 0 ? format.range.size() : std::min<std::uint64_t>(format.range.size(), format.best);
+    const std::size_t summary_lines = format.best == 0 ? 0 : 1 + numbering.pool.size();
+    if (part.lines.size() != part.first + count + summary_lines + 1) return part_state::cut_short;
+    if (const part_state closing = closing_state(part, count); closing != part_state::whole) return closing;
+    // The summary first: it says whether the part counted its whole slice.
+    search_summary read;
+    if (format.best > 0 && !read_summary(part, part.first + count, format, numbering, read)) return part_state::cut_short;
+    std::vector<combination_result> results;
+    results.reserve(count);
+    if (!read_results(part, count, format, numbering, parameter_count, results)) return part_state::cut_short;
+    keep_part(keeper, std::move(results), read);
     return part_state::whole;
 }

@@ -99,6 +99,46 @@ std::string transfer_page_file(const std::string& folder, const std::string& tag
 
 std::string search_folder(const std::string& tag) { return std::string(output_folder) + "/hledani_" + tag; }
 
+std::string search_table(const std::string& folder, int size) {
+    return folder + "/vsechny_" + std::to_string(size) + ".txt";
+}
+std::string search_comparison(const std::string& folder, int size) {
+    return folder + "/srovnani_" + std::to_string(size) + ".txt";
+}
+std::string search_page(const std::string& folder, int size) {
+    return folder + "/vsechny_" + std::to_string(size) + ".html";
+}
+std::string search_targets_map(const std::string& folder, int size) {
+    return folder + "/vsechny_" + std::to_string(size) + "_cile.geojson";
+}
+std::string search_best_list(const std::string& folder, int size) {
+    return folder + "/nejlepsi_kombinace_" + std::to_string(size) + ".txt";
+}
+std::string search_descriptor_weights(const std::string& folder, int size) {
+    return folder + "/deskriptory_" + std::to_string(size) + ".txt";
+}
+std::string search_cross_validation(const std::string& folder, int size) {
+    return folder + "/krizova_validace_" + std::to_string(size) + ".txt";
+}
+std::string search_part(const std::string& folder, int size, int slice, int slices) {
+    return folder + "/vsechny_" + std::to_string(size) + "_cast_" + std::to_string(slice) + "_z_" +
+           std::to_string(slices) + ".txt";
+}
+
+std::string forward_table(const std::string& folder) { return folder + "/postupne.txt"; }
+std::string forward_comparison(const std::string& folder) { return folder + "/srovnani_postupne.txt"; }
+std::string forward_page(const std::string& folder) { return folder + "/postupne.html"; }
+std::string forward_targets_map(const std::string& folder) { return folder + "/postupne_cile.geojson"; }
+std::string forward_best_list(const std::string& folder, std::size_t size) {
+    return folder + "/nejlepsi_kombinace_postupne_" + std::to_string(size) + ".txt";
+}
+
+std::string detail_file(const std::string& folder, const std::vector<std::string>& members) {
+    std::string path = folder + "/detail";
+    for (const std::string& member : members) path += "_" + member;
+    return path + ".txt";
+}
+
 std::string with_report_tag(const std::string& name, const std::string& report_tag) {
     return report_tag.empty() ? name : name + "_" + report_tag;
 }

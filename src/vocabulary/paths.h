@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // Every path of the working folder, spelled once. Paths are relative to the
 // working folder, with '/' between folder names.
@@ -69,8 +71,31 @@ std::string donor_rows_file(const std::string& folder, const std::string& tag);
 std::string transfer_geojson_file(const std::string& folder, const std::string& tag);
 std::string transfer_page_file(const std::string& folder, const std::string& tag);
 
-// The descriptor search and its files.
+// The descriptor search and its files, in its folder.
 std::string search_folder(const std::string& tag);  // output_data/hledani_<tag>
+// --vsechny N: vsechny_<N>.txt, srovnani_<N>.txt, vsechny_<N>.html,
+// vsechny_<N>_cile.geojson, nejlepsi_kombinace_<N>.txt, deskriptory_<N>.txt,
+// krizova_validace_<N>.txt, and the part of --cast I/K,
+// vsechny_<N>_cast_<I>_z_<K>.txt.
+std::string search_table(const std::string& folder, int size);
+std::string search_comparison(const std::string& folder, int size);
+std::string search_page(const std::string& folder, int size);
+std::string search_targets_map(const std::string& folder, int size);
+std::string search_best_list(const std::string& folder, int size);
+std::string search_descriptor_weights(const std::string& folder, int size);
+std::string search_cross_validation(const std::string& folder, int size);
+std::string search_part(const std::string& folder, int size, int slice, int slices);
+// --postupne: postupne.txt, srovnani_postupne.txt, postupne.html,
+// postupne_cile.geojson, and nejlepsi_kombinace_postupne_<N>.txt for the
+// last step's size N.
+std::string forward_table(const std::string& folder);
+std::string forward_comparison(const std::string& folder);
+std::string forward_page(const std::string& folder);
+std::string forward_targets_map(const std::string& folder);
+std::string forward_best_list(const std::string& folder, std::size_t size);
+// --detail: detail_<member>_<member>....txt, the members as the console
+// writes them.
+std::string detail_file(const std::string& folder, const std::vector<std::string>& members);
 
 // --znacka: a report set's name with the tag after it ("vyhodnoceni_MD" and
 // "x1" give "vyhodnoceni_MD_x1"); the name itself without a tag. The tag is
