@@ -83,10 +83,7 @@ void read_search_settings(const search_options& options, int workers, search_set
     settings.workers = workers;
     enter_working_folder(options.working_folder);
     run_context& run = settings.context.run;
-    run.settings = take_run_settings();
-    const catchment_tables tables = take_catchment_tables();
-    take_cross_check(tables);
-    run.rules = take_donor_rules(tables);
+    const catchment_tables tables = take_gauged_folder(run);
     take_data_warnings(tables, run.rules);
     check_target_count(run.settings, tables.descriptor_table.rows);
     const descriptor_settings descriptors = read_descriptor_settings();
