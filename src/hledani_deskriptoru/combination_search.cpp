@@ -1,19 +1,19 @@
 #include "hledani_deskriptoru/combination_search.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
-#include <thread>
+#include <chrono>
+#include <functional>
 
 #include "engine/target_pass.h"
 #include "scoring/combination_score.h"
 #include "scoring/parameter_spread.h"
+#include "common/worker_pool.h"
 
 namespace {
 
-// What one worker reuses from combination to combination.
-struct worker_space {
+// What one worker reuses from combination to combination; a cache line of
+// its own, since the threads grow their buffers side by side.
+struct alignas(64) worker_space {
     catchment_table combination_table;
     donor_pool pool;
     target_workspace workspace;
@@ -117,50 +117,29 @@ struct sized_runs {
 };
 
 // Runs each(index, runs, space) for every index below count on `workers`
-// threads, the combinations all of `size` members; the waiting thread
-// reports the progress, where there is one. The first failure stops the
-// others at their next index and is thrown here.
+// threads of the pool (common/worker_pool), the combinations all of `size`
+// members, each thread with a space of its own; the waiting thread reports
+// the progress, where there is one. The first failure stops the others at
+// their next index and is thrown here.
 using worker_task = std::function<void(std::size_t index, const sized_runs& runs, worker_space& space)>;
-void run_on_workers(const search_context& context, int size, std::size_t count, int workers, search_progress* progress,
-                    const worker_task& each) {
+void evaluate_on_workers(const search_context& context, int size, std::size_t count, int workers,
+                         search_progress* progress, const worker_task& each) {
     sized_runs runs{context.run, {}};
     runs.plain.basis = make_andrews_basis(size);
     if (context.locations != nullptr) {
         runs.located = context.run;
         runs.located.basis = make_andrews_basis(size + 2);
     }
-    std::atomic<std::size_t> next{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-    int running = 0;
-    std::exception_ptr failure;
-
-    const auto work = [&] {
-        worker_space space;
-        try {
-            for (std::size_t index = next++; index < count; index = next++) each(index, runs, space);
-        } catch (...) {
-            const std::lock_guard lock(mutex);
-            if (!failure) failure = std::current_exception();
-            next = count;  // the others stop at their next combination
-        }
-        const std::lock_guard lock(mutex);
-        --running;
-        finished.notify_all();
-    };
-    {
-        std::vector<std::jthread> threads;
-        running = workers;
-        for (int w = 0; w < workers; ++w) threads.emplace_back(work);
-        std::unique_lock lock(mutex);
-        while (!finished.wait_for(lock, std::chrono::milliseconds(200), [&] { return running == 0; })) {
-            if (progress == nullptr) continue;
-            lock.unlock();
-            progress->report();
-            lock.lock();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
+    std::vector<worker_space> spaces(static_cast<std::size_t>(std::max(workers, 1)));
+    worker_alongside report_progress;
+    if (progress != nullptr)
+        report_progress = [progress](worker_pool& pool) {
+            while (!workers_done_within(pool, std::chrono::milliseconds(200))) progress->report();
+        };
+    run_on_workers(
+        count, workers,
+        [&](std::size_t index, int worker) { each(index, runs, spaces[static_cast<std::size_t>(worker)]); },
+        report_progress);
 }
 
 }  // namespace
@@ -202,14 +181,14 @@ combination_source numbered(const combination_numbering& numbering, number_slice
 
 void evaluate_each(const search_context& context, const combination_source& source, int workers,
                    search_progress& progress, const result_taker& take) {
-    run_on_workers(context, source.size, source.count, workers, &progress,
-                   [&](std::size_t index, const sized_runs& runs, worker_space& space) {
-                       std::uint64_t number = 0;
-                       combination columns;
-                       source.at(index, number, columns);
-                       take(index, evaluate_one(context, runs.of(columns), number, columns, space, progress));
-                       progress.add_done(1);
-                   });
+    evaluate_on_workers(context, source.size, source.count, workers, &progress,
+                        [&](std::size_t index, const sized_runs& runs, worker_space& space) {
+                            std::uint64_t number = 0;
+                            combination columns;
+                            source.at(index, number, columns);
+                            take(index, evaluate_one(context, runs.of(columns), number, columns, space, progress));
+                            progress.add_done(1);
+                        });
 }
 
 std::vector<combination_result> evaluate_combinations(const search_context& context, const combination_source& source,
@@ -225,11 +204,11 @@ std::vector<target_outcomes> combination_outcomes(const search_context& context,
     std::vector<target_outcomes> outcomes(sets.size());
     if (sets.empty()) return outcomes;
     const int used = std::min(workers, static_cast<int>(sets.size()));
-    run_on_workers(context, static_cast<int>(sets.front().size()), sets.size(), used, nullptr,
-                   [&](std::size_t index, const sized_runs& runs, worker_space& space) {
-                       compute_outcomes(context, runs.of(sets[index]), sets[index], space, nullptr);
-                       outcomes[index] = space.outcomes;
-                   });
+    evaluate_on_workers(context, static_cast<int>(sets.front().size()), sets.size(), used, nullptr,
+                        [&](std::size_t index, const sized_runs& runs, worker_space& space) {
+                            compute_outcomes(context, runs.of(sets[index]), sets[index], space, nullptr);
+                            outcomes[index] = space.outcomes;
+                        });
     return outcomes;
 }
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <map>
-#include <thread>
 
+#include "common/worker_pool.h"
 #include "scoring/percentile.h"
 #include "scoring/splitmix.h"
 
@@ -113,33 +112,21 @@ std::vector<std::vector<double>> resample_scores(std::span<const target_outcomes
     for (const target_outcomes* outcomes : schemes) layouts.push_back(layout_of(*outcomes));
     std::vector<std::vector<double>> scores(schemes.size(), std::vector<double>(static_cast<std::size_t>(resamples)));
 
-    // Worker w takes a contiguous block of resamples; each resample's draws
+    // Block w is a contiguous run of resamples; each resample's draws
     // are counted once for every target count among the schemes.
     const int used = std::max(1, std::min(workers, resamples));
-    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(used));
-    const auto work = [&](int w) {
-        try {
-            std::map<int, std::vector<int>> counts_by_size;
-            for (const scheme_layout& layout : layouts) counts_by_size[layout.targets];
-            const int begin = static_cast<int>(static_cast<long long>(resamples) * w / used);
-            const int end = static_cast<int>(static_cast<long long>(resamples) * (w + 1) / used);
-            for (int r = begin; r < end; ++r) {
-                for (auto& [size, counts] : counts_by_size) count_draws(r, size, counts);
-                for (std::size_t s = 0; s < layouts.size(); ++s)
-                    scores[s][static_cast<std::size_t>(r)] =
-                        resample_score(layouts[s], counts_by_size[layouts[s].targets]);
-            }
-        } catch (...) {
-            failures[static_cast<std::size_t>(w)] = std::current_exception();
+    run_on_workers(static_cast<std::size_t>(used), used, [&](std::size_t block, int) {
+        const int w = static_cast<int>(block);
+        std::map<int, std::vector<int>> counts_by_size;
+        for (const scheme_layout& layout : layouts) counts_by_size[layout.targets];
+        const int begin = static_cast<int>(static_cast<long long>(resamples) * w / used);
+        const int end = static_cast<int>(static_cast<long long>(resamples) * (w + 1) / used);
+        for (int r = begin; r < end; ++r) {
+            for (auto& [size, counts] : counts_by_size) count_draws(r, size, counts);
+            for (std::size_t s = 0; s < layouts.size(); ++s)
+                scores[s][static_cast<std::size_t>(r)] = resample_score(layouts[s], counts_by_size[layouts[s].targets]);
         }
-    };
-    {
-        std::vector<std::jthread> threads;
-        for (int w = 1; w < used; ++w) threads.emplace_back(work, w);
-        work(0);
-    }
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
+    });
     return scores;
 }
 

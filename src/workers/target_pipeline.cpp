@@ -4,10 +4,10 @@
 #include <exception>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "common/console.h"
+#include "common/worker_pool.h"
 #include "platform/processors.h"
 
 namespace {
@@ -25,34 +25,31 @@ struct pipeline {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<slot> slots;
-    int next_to_claim = 0;  // the next target a worker takes
     int committed = 0;      // targets committed so far
     bool stopping = false;  // a commit failed: take no further target
 };
 
-void worker(pipeline& shared, const target_producer& produce, int targets) {
-    target_workspace workspace;
+// One target of a worker: waits until its slot of the ring is free, computes
+// it and leaves its output (or its failure) there. Nothing once the commit has
+// failed.
+void produce_into_slot(pipeline& shared, const target_producer& produce, int target, target_workspace& workspace) {
     const int slot_count = static_cast<int>(shared.slots.size());
-    for (;;) {
-        int target = 0;
-        {
-            std::unique_lock lock(shared.mutex);
-            shared.changed.wait(lock, [&] { return shared.stopping || shared.next_to_claim < shared.committed + slot_count; });
-            if (shared.stopping || shared.next_to_claim >= targets) return;
-            target = shared.next_to_claim++;
-        }
-        pipeline::slot result;
-        try {
-            result.output = produce(target, workspace);
-        } catch (...) {
-            result.failure = std::current_exception();
-        }
-        {
-            std::lock_guard lock(shared.mutex);
-            shared.slots[static_cast<std::size_t>(target % slot_count)] = std::move(result);
-        }
-        shared.changed.notify_all();
+    {
+        std::unique_lock lock(shared.mutex);
+        shared.changed.wait(lock, [&] { return shared.stopping || target < shared.committed + slot_count; });
+        if (shared.stopping) return;
     }
+    pipeline::slot result;
+    try {
+        result.output = produce(target, workspace);
+    } catch (...) {
+        result.failure = std::current_exception();
+    }
+    {
+        std::lock_guard lock(shared.mutex);
+        shared.slots[static_cast<std::size_t>(target % slot_count)] = std::move(result);
+    }
+    shared.changed.notify_all();
 }
 
 void commit_in_order(pipeline& shared, int targets) {
@@ -76,6 +73,12 @@ void commit_in_order(pipeline& shared, int targets) {
     }
 }
 
+// A worker's workspace, on cache lines of its own: the threads resize their
+// buffers side by side.
+struct alignas(64) worker_workspace {
+    target_workspace workspace;
+};
+
 }  // namespace
 
 void commit_target_output(const target_output& output) {
@@ -89,20 +92,26 @@ void run_targets_in_order(int targets, int workers, const target_producer& produ
         for (int target = 0; target < targets; ++target) commit_target_output(produce(target, workspace));
         return;
     }
+    // The pool hands the targets out in order; this thread commits them.
     pipeline shared(4 * workers);
-    std::vector<std::jthread> threads;
-    for (int w = 0; w < workers; ++w)
-        threads.emplace_back([&] { worker(shared, produce, targets); });
-    try {
-        commit_in_order(shared, targets);
-    } catch (...) {
-        {
-            std::lock_guard lock(shared.mutex);
-            shared.stopping = true;
-        }
-        shared.changed.notify_all();
-        throw;  // the threads are joined as they go out of scope
-    }
+    std::vector<worker_workspace> workspaces(static_cast<std::size_t>(workers));
+    run_on_workers(
+        static_cast<std::size_t>(targets), workers,
+        [&](std::size_t target, int worker) {
+            produce_into_slot(shared, produce, static_cast<int>(target), workspaces[static_cast<std::size_t>(worker)].workspace);
+        },
+        [&](worker_pool&) {
+            try {
+                commit_in_order(shared, targets);
+            } catch (...) {
+                {
+                    std::lock_guard lock(shared.mutex);
+                    shared.stopping = true;
+                }
+                shared.changed.notify_all();
+                throw;
+            }
+        });
 }
 
 int hardware_workers() { return usable_processors(); }

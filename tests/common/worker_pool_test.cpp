@@ -1,0 +1,68 @@
+#include "common/worker_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+TEST(WorkerPool, RunsEveryIndexOnceOnAnyNumberOfWorkers) {
+    for (const int workers : {0, 1, 3, 8}) {
+        std::vector<std::atomic<int>> runs(1000);
+        std::atomic<int> highest_worker{0};
+        run_on_workers(runs.size(), workers, [&](std::size_t index, int worker) {
+            ++runs[index];
+            for (int seen = highest_worker; worker > seen && !highest_worker.compare_exchange_weak(seen, worker);) {
+            }
+        });
+        for (std::size_t index = 0; index < runs.size(); ++index)
+            EXPECT_EQ(runs[index], 1) << "index " << index << " with " << workers << " workers";
+        EXPECT_LT(highest_worker, std::max(workers, 1));
+    }
+}
+
+TEST(WorkerPool, FirstFailureStopsTheOthersAndIsThrownOnce) {
+    std::atomic<int> done{0};
+    try {
+        run_on_workers(100000, 4, [&](std::size_t index, int) {
+            if (index == 10) throw std::runtime_error("index 10");
+            ++done;
+        });
+        FAIL() << "no failure thrown";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "index 10");
+    }
+    // The others stop at their next index, far before the end.
+    EXPECT_LT(done, 100000 - 1);
+}
+
+TEST(WorkerPool, TheCallersWorkRunsAlongsideAndItsFailureStopsTheWorkers) {
+    std::atomic<int> done{0};
+    bool saw_the_end = false;
+    run_on_workers(
+        50, 2, [&](std::size_t, int) { ++done; },
+        [&](worker_pool& pool) {
+            while (!workers_done_within(pool, std::chrono::milliseconds(5))) {
+            }
+            saw_the_end = true;
+        });
+    EXPECT_TRUE(saw_the_end);
+    EXPECT_EQ(done, 50);
+
+    std::atomic<bool> released{false};
+    EXPECT_THROW(run_on_workers(
+                     1000000, 2,
+                     [&](std::size_t, int) {
+                         while (!released) {
+                         }
+                     },
+                     [&](worker_pool&) {
+                         released = true;
+                         throw std::runtime_error("commit failed");
+                     }),
+                 std::runtime_error);
+}
+
+}  // namespace
