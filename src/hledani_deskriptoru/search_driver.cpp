@@ -13,7 +13,6 @@
 #include "common/input_file.h"
 #include "common/number_format.h"
 #include "common/printf_text.h"
-#include "common/program_version.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
 #include "data/column_names.h"
@@ -668,24 +667,11 @@ void search_detail(const search_setup& setup) {
 
 }  // namespace
 
-int run_hledani_deskriptoru(const std::vector<std::string>& arguments, int workers) {
-    return status_after_console(run_until_stop(
-        [&] {
-            search_setup setup;
-            setup.options = parse_search_options(arguments);
-            if (setup.options.help) {
-                std::fputs(search_usage_text, stdout);
-                return 0;
-            }
-            if (setup.options.version) {
-                std::fputs(version_line("hledani_deskriptoru").c_str(), stdout);
-                return 0;
-            }
-            take_working_folder(setup);
-            if (setup.options.mode == search_mode::all) search_all(setup, workers);
-            else if (setup.options.mode == search_mode::forward) search_forward(setup, workers);
-            else search_detail(setup);
-            return 0;
-        },
-        {stderr, nullptr}));
+void run_search(const search_options& options, int workers) {
+    search_setup setup;
+    setup.options = options;
+    take_working_folder(setup);
+    if (setup.options.mode == search_mode::all) search_all(setup, workers);
+    else if (setup.options.mode == search_mode::forward) search_forward(setup, workers);
+    else search_detail(setup);
 }

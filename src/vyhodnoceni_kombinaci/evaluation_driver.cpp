@@ -5,11 +5,9 @@
 
 #include "common/console.h"
 #include "common/input_file.h"
-#include "common/program_version.h"
 #include "common/result_file.h"
 #include "pages/report_page.h"
 #include "pages/target_geojson.h"
-#include "platform/folders.h"
 #include "ranking/comparison.h"
 #include "ranking/evaluation_error.h"
 #include "ranking/gauged_catchments.h"
@@ -125,9 +123,10 @@ std::string write_reports(const std::string& folder, const std::string& report_t
     return lines;
 }
 
-int evaluate(const evaluation_options& options, const std::vector<std::string>& arguments, int workers) {
+}  // namespace
+
+void evaluate_in_folder(const evaluation_options& options, const std::vector<std::string>& arguments, int workers) {
     const std::string& folder = options.working_folder;
-    if (!is_folder(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
     const char* const settings_path = folder_paths::run_settings.path;
     const char* const combinations_path = folder_paths::combination_list.path;
     const std::string method_tag = options.method_tag.empty()
@@ -175,24 +174,4 @@ int evaluate(const evaluation_options& options, const std::vector<std::string>& 
                                 write_reports(folder, options.report_tag, evaluation, order,
                                               run_record_of("vyhodnoceni_kombinaci", arguments, scored.rules));
     std::fwrite(console.data(), 1, console.size(), stdout);
-    return 0;
-}
-
-}  // namespace
-
-int run_vyhodnoceni_kombinaci(const std::vector<std::string>& arguments, int workers) {
-    return run_until_stop(
-        [&] {
-            const evaluation_options options = parse_options(arguments);
-            if (options.help) {
-                std::fputs(usage_text, stdout);
-                return 0;
-            }
-            if (options.version) {
-                std::fputs(version_line("vyhodnoceni_kombinaci").c_str(), stdout);
-                return 0;
-            }
-            return evaluate(options, arguments, workers);
-        },
-        {stderr, nullptr});
 }
