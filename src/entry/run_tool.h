@@ -25,8 +25,8 @@ int answer_with(const std::string& text);
 // folder (--pracovni-slozka) that cannot be entered, stops on the error stream
 // without the pause before anything is read or written. --help and --version
 // print their text and touch nothing. Otherwise the working folder is entered
-// and the driver runs there, with "." for its working folder: every path it
-// reads, writes or prints in a message is relative to it. Its stops go to
+// and the driver runs there: every path it reads, writes or prints in a
+// message is relative to it (the settings keep the folder as given). Its stops go to
 // `stops` (vyber_donoru's to its console, the other tools' to the error
 // stream). A tool whose settings have `pause` (vyber_donoru's --bez-pauzy)
 // pauses while it is true.
@@ -39,7 +39,6 @@ int run_tool(const option_table<Settings>& table, const std::vector<std::string>
             settings = parse_with_table(table, arguments);
             if (settings.help || settings.version) return;
             enter_working_folder(settings.working_folder);
-            settings.working_folder = ".";
         },
         stderr);
     if (read.status != 0) return read.status;

@@ -670,6 +670,9 @@ void search_detail(const search_setup& setup) {
 void run_search(const search_options& options, int workers) {
     search_setup setup;
     setup.options = options;
+    // run_tool has entered the working folder, which take_working_folder
+    // enters: it is the current one now.
+    setup.options.working_folder = ".";
     take_working_folder(setup);
     if (setup.options.mode == search_mode::all) search_all(setup, workers);
     else if (setup.options.mode == search_mode::forward) search_forward(setup, workers);

@@ -6,8 +6,8 @@
 #include "vyhodnoceni_kombinaci/evaluation_options.h"
 
 // vyhodnoceni_kombinaci's evaluation of the run of vyber_donoru in the working
-// folder of `options` (entry/run_tool enters it and gives "."): the report on
-// standard output, the ranking, the comparison, the page and the record in
+// folder, the current one (entry/run_tool enters it): the report on standard
+// output, the ranking, the comparison, the page and the record in
 // output_data/. `arguments` are the command line, for the record. The
 // bootstrap of --srovnani runs on `workers` threads (its figures are the same
 // for any number).

@@ -12,7 +12,7 @@
 // The command line of vyhodnoceni_kombinaci.
 struct evaluation_options {
     std::string method_tag;             // "MD" or "CE"; empty: the method of settings_clus.txt
-    std::string working_folder = ".";  // the folder in which vyber_donoru ran
+    std::string working_folder = ".";  // the folder in which vyber_donoru ran, as given
     bool help = false;
     bool version = false;
     // --srovnani, also implied by --souradnice, --prevzorkovani and --blizkost-k: the
