@@ -9,6 +9,7 @@ set(POSIX_ONLY_TESTS
   Table/BadInput.IsReadAsExpectedOrStopsClearly/ErrorLogIsANamedPipe
   # the device /dev/full, a disk that is always full
   BadOutput.ConsoleOnAFullDiskEndsWithStatusOne
+  CommandLine.EveryToolsConsoleOnAFullDiskEndsWithStatusOne
   BadOutput.ErrorLogOnAFullDiskStops
   NewAndAppendedFile/MdResultFileOnAFullDisk.*
   # a Linux gnuplot

@@ -48,11 +48,10 @@ int resample_count_of_option(const std::string& value, const char* program);
 int proximity_donors_of_option(const std::string& value, const char* program);
 
 // --znacka TAG of the tools that write reports (vyhodnoceni_kombinaci,
-// hledani_deskriptoru, prenos_parametru): one declaration for all three.
+// hledani_deskriptoru, prenos_parametru; common/shared_options has its row).
 // TAG goes into the names they write (vocabulary/paths), so it is only ASCII
 // letters, digits, '-' and '_', 1 to 40 of them: no separator, no "..",
 // nothing a file system of either system refuses. Stops for any other value.
-inline constexpr option_definition report_tag_option{"--znacka", true};
 inline constexpr std::size_t report_tag_max_length = 40;
 std::string report_tag_of_option(const std::string& value, const char* program);
 

@@ -20,25 +20,25 @@ namespace {
 // its path (the fixed "file settings_clus.txt not found"): the path within
 // the working folder and the folder; or, in a folder without settings/, that
 // this is no working folder and what one holds.
-std::string missing_input_hint(const input_path& input, const std::string& working_folder) {
+std::string missing_input_hint(const input_path& input, const std::string& folder_name) {
     if (std::string_view(input.missing_message).find(input.path) != std::string_view::npos) return {};
-    const std::string folder = working_folder == "." ? current_folder() : working_folder;
-    if (!is_folder(folder_paths::path_in_folder(working_folder, folder_paths::settings_folder)))
+    const std::string folder = folder_name == "." ? current_folder() : folder_name;
+    if (!is_folder(folder_paths::settings_folder))
         return printf_text(stop_hint::not_a_working_folder, folder.c_str());
     return printf_text(stop_hint::input_missing, input.path, folder.c_str());
 }
 
 }  // namespace
 
-std::string read_run_input(const input_path& input, const std::string& working_folder) {
+std::string read_run_input(const input_path& input, const std::string& folder_name) {
     std::string text;
-    if (!read_optional_run_input(input, text, working_folder))
-        stop_run_with_hint(missing_input_hint(input, working_folder), "%s", input.missing_message);
+    if (!read_optional_run_input(input, text))
+        stop_run_with_hint(missing_input_hint(input, folder_name), "%s", input.missing_message);
     return text;
 }
 
-bool read_optional_run_input(const input_path& input, std::string& text, const std::string& working_folder) {
-    input_file file = read_input_file(folder_paths::path_in_folder(working_folder, input.path));
+bool read_optional_run_input(const input_path& input, std::string& text) {
+    input_file file = read_input_file(input.path);
     switch (file.status) {
         case input_status::read: text = std::move(file.text); return true;
         case input_status::missing: return false;

@@ -22,13 +22,14 @@ input_file read_input_file(const std::string& path);
 
 // Reads an input file for a run, stopping it when the file is missing (with
 // the file's own message), is not a regular file or cannot be read (messages
-// that name the file). working_folder is the folder the path lies in (".":
-// the current one).
-std::string read_run_input(const input_path& input, const std::string& working_folder = ".");
+// that name the file). The path lies in the working folder, which is the
+// current one. The second line of the stop for a missing file names the
+// folder by `folder_name`, "." naming it by its whole path.
+std::string read_run_input(const input_path& input, const std::string& folder_name = ".");
 
 // The same for an input the run may go without: false, and nothing read,
 // when the file does not exist.
-bool read_optional_run_input(const input_path& input, std::string& text, const std::string& working_folder = ".");
+bool read_optional_run_input(const input_path& input, std::string& text);
 
 // Calls visit(line_number, line) for every line of a text, numbered from 1.
 // A line ends at '\n'; a last line without it is still a line; one '\r' right

@@ -9,10 +9,10 @@
 namespace {
 
 // What the run printed comes first, then the message, then its hint.
-void report(const std::string& message, const std::string& hint, const stop_reporting& reporting) {
+void report(const std::string& message, const std::string& hint, std::FILE* stream) {
     std::fflush(stdout);
-    std::fwrite(message.data(), 1, message.size(), reporting.stream);
-    std::fflush(reporting.stream);
+    std::fwrite(message.data(), 1, message.size(), stream);
+    std::fflush(stream);
     std::fwrite(hint.data(), 1, hint.size(), stderr);
     std::fflush(stderr);
 }
@@ -43,14 +43,15 @@ void stop_run_with_hint(std::string hint, const char* format, ...) {
     throw run_stop{std::move(message), true, std::move(hint)};
 }
 
-int run_until_stop(const std::function<int()>& body, const stop_reporting& reporting) {
+stop_outcome run_until_stop(const std::function<void()>& body, std::FILE* stream) {
     try {
-        return body();
+        body();
+        return {};
     } catch (const run_stop& stop) {
-        report(stop.message, stop.hint, reporting);
-        if (stop.pause && reporting.pause != nullptr) reporting.pause();
+        report(stop.message, stop.hint, stream);
+        return {1, stop.pause};
     } catch (const std::bad_alloc&) {
-        report(stop_message::out_of_memory, {}, reporting);
+        report(stop_message::out_of_memory, {}, stream);
     }
-    return 1;
+    return {1, false};
 }

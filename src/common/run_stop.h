@@ -8,7 +8,8 @@
 
 // Every stop of every tool travels as this exception to the one handler at the
 // top of the program, which prints the message where the tool prints its
-// stops, pauses when asked and ends the run with status 1. Nothing of the run
+// stops, pauses when the tool pauses and the stop asks for it, and ends the
+// run with status 1. Nothing of the run
 // is printed or written after it is thrown.
 struct run_stop {
     std::string message;  // the whole console line, line end included
@@ -26,15 +27,16 @@ struct run_stop {
 // The same as stop_run, with the second line (a whole line, line end included).
 [[noreturn]] void stop_run_with_hint(std::string hint, const char* format, ...) PRINTF_LIKE(2, 3);
 
-// How a tool reports a stop: the stream for its messages, and the pause it
-// makes after a stop that asks for one (null: none).
-struct stop_reporting {
-    std::FILE* stream = stdout;
-    void (*pause)() = nullptr;
+// How a body run by run_until_stop ended: its status (0, or 1 after a stop)
+// and whether the stop asked for the pause (entry/run_tool decides whether
+// the tool makes it).
+struct stop_outcome {
+    int status = 0;
+    bool pause = false;
 };
 
-// Runs a tool's body and returns its status; a stop, and a failed memory
-// allocation ("chyba pri alokaci pameti", never with the pause), print their
-// message as the tool reports stops, then a stop's hint on the error stream,
-// and give status 1.
-int run_until_stop(const std::function<int()>& body, const stop_reporting& reporting);
+// Runs a tool's body; a stop, and a failed memory allocation ("chyba pri
+// alokaci pameti", never asking for the pause), print their message on
+// `stream` after what the run printed, then a stop's hint on the error
+// stream, and give status 1.
+stop_outcome run_until_stop(const std::function<void()>& body, std::FILE* stream);

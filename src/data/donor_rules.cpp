@@ -123,16 +123,14 @@ donor_rules make_donor_rules(const donor_rule_settings* settings, std::vector<do
     return rules;
 }
 
-bool donor_rules_given(const std::string& working_folder) {
-    return read_input_file(folder_paths::path_in_folder(working_folder, folder_paths::donor_rule_settings.path))
-               .status != input_status::missing;
+bool donor_rules_given() {
+    return read_input_file(folder_paths::donor_rule_settings.path).status != input_status::missing;
 }
 
-donor_rules read_donor_rules(const catchment_table& parameter_table, const catchment_table& rows,
-                             const std::string& working_folder) {
+donor_rules read_donor_rules(const catchment_table& parameter_table, const catchment_table& rows) {
     std::string text;
     donor_rule_settings settings;
-    const bool given = read_optional_run_input(folder_paths::donor_rule_settings, text, working_folder);
+    const bool given = read_optional_run_input(folder_paths::donor_rule_settings, text);
     if (given) settings = parse_donor_rule_settings(text);
     if (given && !settings.needs_efficiency()) {
         donor_rules rules = make_donor_rules(&settings, {});
@@ -141,7 +139,7 @@ donor_rules read_donor_rules(const catchment_table& parameter_table, const catch
     }
 
     const input_path& table = folder_paths::calibration_efficiency_table;
-    if (!read_optional_run_input(table, text, working_folder)) {
+    if (!read_optional_run_input(table, text)) {
         if (given) stop_run("%s", table.missing_message);
         return {};
     }

@@ -70,7 +70,7 @@ std::vector<double> efficiency_of_rows(std::string_view text, const catchment_ta
 donor_rules make_donor_rules(const donor_rule_settings* settings, std::vector<double> efficiency);
 
 // Whether the working folder holds settings/settings_darci.txt.
-bool donor_rules_given(const std::string& working_folder = ".");
+bool donor_rules_given();
 
 // Both inputs, each optional, read from the working folder and checked: the
 // settings file without the efficiency table stops, unless both its
@@ -78,5 +78,4 @@ bool donor_rules_given(const std::string& working_folder = ".");
 // read, checked and kept, and applies no rule. The table's faults stop too:
 // an ID twice, a gauged catchment missing (all of them in one stop), an
 // efficiency above 1.
-donor_rules read_donor_rules(const catchment_table& parameter_table, const catchment_table& rows,
-                             const std::string& working_folder = ".");
+donor_rules read_donor_rules(const catchment_table& parameter_table, const catchment_table& rows);

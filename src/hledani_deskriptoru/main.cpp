@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/number_parse.h"
+#include "entry/run_tool.h"
 #include "hledani_deskriptoru/search_driver.h"
 #include "platform/terminal.h"
 #include "workers/target_pipeline.h"
@@ -25,5 +26,7 @@ int search_workers() {
 
 int main(int argc, char** argv) {
     use_binary_standard_streams();
-    return run_hledani_deskriptoru(program_arguments(argc, argv), search_workers());
+    const int workers = search_workers();
+    return run_tool<search_options>(search_option_table, program_arguments(argc, argv),
+                                    [&](const search_options& options) { run_search(options, workers); });
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "hledani_deskriptoru/search_options.h"
 
-// hledani_deskriptoru from its arguments (without the program name) to its
-// exit status: 0 after --help, a finished search, a written part or a merge;
-// 1 after any stop, whose one-line message goes to standard error. The
-// results go to standard output, the progress to standard error.
-int run_hledani_deskriptoru(const std::vector<std::string>& arguments, int workers);
+// hledani_deskriptoru's search in the current folder, the working folder
+// that entry/run_tool has entered: the mode's results on standard
+// output, its progress on the error stream, its files in
+// output_data/hledani_<metoda>/.
+void run_search(const search_options& options, int workers);

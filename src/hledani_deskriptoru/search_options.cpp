@@ -2,72 +2,15 @@
 
 #include <algorithm>
 
-#include "common/command_line.h"
 #include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
+#include "common/shared_options.h"
 #include "data/location_member.h"
 #include "hledani_deskriptoru/search_messages.h"
 #include "vocabulary/codes.h"
 
-const char search_usage_text[] =
-    "pouziti: hledani_deskriptoru (--vsechny N | --postupne | --detail SEZNAM) [volby]\n"
-    "\n"
-    "Hleda kombinace deskriptoru, ktere nejlepe prenaseji parametry modelu: pro kazdou\n"
-    "kombinaci spocte v pameti vynechani po jednom (jako vyber_donoru) a jeji skore\n"
-    "(jako vyhodnoceni_kombinaci), bez souboru za kazde povodi. Nastaveni, tabulky a\n"
-    "normalizaci bere z pracovni slozky; vysledky zapise do output_data/hledani_<metoda>/.\n"
-    "\n"
-    "volby:\n"
-    "  --vsechny N               vsechny kombinace N ruznych deskriptoru\n"
-    "  --postupne                postupny vyber: nejlepsi deskriptor, pak vzdy ten,\n"
-    "                            jehoz pridani skore nejvice snizi\n"
-    "  --detail SEZNAM           tabulka jedne kombinace (sloupce jako 1,2,3,6 nebo nazvy):\n"
-    "                            pro kazde cilove povodi prenesene a kalibrovane parametry\n"
-    "                            a odchylky\n"
-    "  --max N                   s --postupne: nejvyse N deskriptoru\n"
-    "  --jistota P               s --postupne: krok se prijme, jen kdyz je nova sada lepsi\n"
-    "                            nez predchozi alespon v podilu P prevzorkovani\n"
-    "                            (0 < P <= 1; zahrnuje --srovnani)\n"
-    "  --deskriptory SEZNAM      vybirat jen z techto sloupcu, napr. 1,2,5-9 nebo nazvy\n"
-    "                            sloupcu ze zahlavi tabulky deskriptoru\n"
-    "                            (bez volby: ze vsech deskriptoru)\n"
-    "  --cast I/K                s --vsechny: spocte jen I-tou z K casti kombinaci\n"
-    "  --sloucit K               s --vsechny: slouci K hotovych casti do vysledku\n"
-    "  --nejlepsich M            s --vsechny: ponecha nejlepsich M kombinaci a zapise vahu\n"
-    "                            deskriptoru pres vsechny kombinace (bez volby: vsechny\n"
-    "                            kombinace do 1000000, nad tim nejlepsich 100000)\n"
-    "  --krizove K               s --vsechny: krizova validace vyberu v K skupinach cilu\n"
-    "                            (K >= 2): kombinace vybrana bez skupiny, hodnocena na ni;\n"
-    "                            zapise krizova_validace_<N>.txt\n"
-    "  --srovnani                s --vsechny a --postupne: srovna nejlepsi kombinaci\n"
-    "                            s regionalnim medianem parametru a bootstrapem spocte\n"
-    "                            90% interval skore (--vsechny: 20 nejlepsich, --postupne:\n"
-    "                            sady kroku); zapise srovnani_<N>.txt, srovnani_postupne.txt\n"
-    "  --souradnice SIRKA,DELKA  se zemepisnou sirkou a delkou ve stupnich v techto\n"
-    "                            sloupcich deskriptoru srovna i s prostorovou blizkosti\n"
-    "                            (zahrnuje --srovnani)\n"
-    "  --poloha                  s --vsechny a --postupne (a --souradnice): i poloha\n"
-    "                            povodi jako clen kombinace s vahou 0.5, 1, 2, 4, 8\n"
-    "                            nebo 16 (polohax0.5 .. polohax16; v --detail jako clen\n"
-    "                            sady)\n"
-    "  --blizkost-k K            pocet darcu prostorove blizkosti s k darci (bez volby:\n"
-    "                            max_darcu, jinak 5; zahrnuje --srovnani)\n"
-    "  --prevzorkovani N         kolikrat bootstrap prevzorkuje cilova povodi (bez volby\n"
-    "                            1000; zahrnuje --srovnani)\n"
-    "  --odchylka procenta|rozpeti\n"
-    "                            odchylky a skore v % kalibrovane hodnoty (bez volby),\n"
-    "                            nebo v % rozpeti P5-P95 kalibrovanych hodnot parametru\n"
-    "  --metoda MD|CE            metoda proverovani (bez volby: ze settings/settings_clus.txt)\n"
-    "  --pracovni-slozka SLOZKA  pracovni slozka (bez volby: aktualni slozka)\n"
-    "  --znacka ZNACKA           prida _ZNACKA k nazvu slozky vysledku\n"
-    "                            (output_data/hledani_<metoda>_ZNACKA)\n"
-    "  -h, --help                vypise tuto napovedu\n"
-    "  --version                 vypise verzi\n";
-
 namespace {
-
-constexpr const char* program = "hledani_deskriptoru";
 
 int positive(const given_option& option) {
     int value = 0;
@@ -104,6 +47,22 @@ struct given_flags {
     bool only_coordinates = true;             // every such option given was --souradnice
 };
 
+given_flags flags_of(const std::vector<given_option>& given) {
+    given_flags flags;
+    flags.slice = option_given(given, "--cast");
+    flags.max = option_given(given, "--max");
+    flags.pool = option_given(given, "--deskriptory");
+    flags.certainty = option_given(given, "--jistota");
+    for (const given_option& option : given) {
+        if (!option.is("--srovnani") && !option.is("--souradnice") && !option.is("--prevzorkovani") &&
+            !option.is("--blizkost-k"))
+            continue;
+        flags.comparison_option = option.definition->name;
+        if (!option.is("--souradnice")) flags.only_coordinates = false;
+    }
+    return flags;
+}
+
 // Whether a list of --detail names location as a member ("poloha..."): such a
 // set needs the coordinates.
 bool names_location(const column_list& list) {
@@ -138,6 +97,17 @@ void check_combination(const search_options& options, const given_flags& given) 
         stop_without_pause(search_message::needs_all_or_forward, given.comparison_option);
 }
 
+// Then: one mode, and the options it takes.
+void check_search_options(search_options& options, const std::vector<given_option>& given) {
+    const bool all = option_given(given, "--vsechny");
+    const bool forward = option_given(given, "--postupne");
+    const bool detail = option_given(given, "--detail");
+    if (all && forward) stop_without_pause(search_message::two_modes);
+    if (detail && (all || forward)) stop_without_pause(search_message::detail_and_mode);
+    options.mode = all ? search_mode::all : forward ? search_mode::forward : detail ? search_mode::detail : search_mode::none;
+    check_combination(options, flags_of(given));
+}
+
 double certainty_of(const std::string& value) {
     double certainty = 0.0;
     if (!parse_real(value, certainty) || !(certainty > 0.0 && certainty <= 1.0))
@@ -145,85 +115,92 @@ double certainty_of(const std::string& value) {
     return certainty;
 }
 
+using settings = search_options;
+
+constexpr option_row<settings> rows[] = {
+    {{"--vsechny", "N", "vsechny kombinace N ruznych deskriptoru"},
+     [](settings& options, const given_option& option, const char*) { options.size = positive(option); }},
+    {{"--postupne", nullptr,
+      "postupny vyber: nejlepsi deskriptor, pak vzdy ten,\n"
+      "jehoz pridani skore nejvice snizi"},
+     [](settings&, const given_option&, const char*) {}},
+    {{"--detail", "SEZNAM",
+      "tabulka jedne kombinace (sloupce jako 1,2,3,6 nebo nazvy):\n"
+      "pro kazde cilove povodi prenesene a kalibrovane parametry\n"
+      "a odchylky"},
+     [](settings& options, const given_option& option, const char*) {
+         if (!parse_column_list(option.value, options.detail))
+             stop_without_pause(search_message::bad_pool, "--detail", quoted_value(option.value).c_str());
+     }},
+    {{"--max", "N", "s --postupne: nejvyse N deskriptoru"},
+     [](settings& options, const given_option& option, const char*) { options.max_size = positive(option); }},
+    {{"--jistota", "P",
+      "s --postupne: krok se prijme, jen kdyz je nova sada lepsi\n"
+      "nez predchozi alespon v podilu P prevzorkovani\n"
+      "(0 < P <= 1; zahrnuje --srovnani)"},
+     [](settings& options, const given_option& option, const char*) {
+         imply_comparison(options);
+         options.certainty = certainty_of(option.value);
+     }},
+    {{"--deskriptory", "SEZNAM",
+      "vybirat jen z techto sloupcu, napr. 1,2,5-9 nebo nazvy\n"
+      "sloupcu ze zahlavi tabulky deskriptoru\n"
+      "(bez volby: ze vsech deskriptoru)"},
+     [](settings& options, const given_option& option, const char*) {
+         if (!parse_column_list(option.value, options.pool))
+             stop_without_pause(search_message::bad_pool, "--deskriptory", quoted_value(option.value).c_str());
+     }},
+    {{"--cast", "I/K", "s --vsechny: spocte jen I-tou z K casti kombinaci"},
+     [](settings& options, const given_option& option, const char*) { parse_slice(option.value, options); }},
+    {{"--sloucit", "K", "s --vsechny: slouci K hotovych casti do vysledku"},
+     [](settings& options, const given_option& option, const char*) { options.merge_parts = positive(option); }},
+    {{"--nejlepsich", "M",
+      "s --vsechny: ponecha nejlepsich M kombinaci a zapise vahu\n"
+      "deskriptoru pres vsechny kombinace (bez volby: vsechny\n"
+      "kombinace do 1000000, nad tim nejlepsich 100000)"},
+     [](settings& options, const given_option& option, const char*) { options.keep_best = positive(option); }},
+    {{"--krizove", "K",
+      "s --vsechny: krizova validace vyberu v K skupinach cilu\n"
+      "(K >= 2): kombinace vybrana bez skupiny, hodnocena na ni;\n"
+      "zapise krizova_validace_<N>.txt"},
+     [](settings& options, const given_option& option, const char*) { options.folds = fold_count(option); }},
+    comparison_option<settings>("s --vsechny a --postupne: srovna nejlepsi kombinaci\n"
+                                "s regionalnim medianem parametru a bootstrapem spocte\n"
+                                "90% interval skore (--vsechny: 20 nejlepsich, --postupne:\n"
+                                "sady kroku); zapise srovnani_<N>.txt, srovnani_postupne.txt"),
+    compared_coordinates_option<settings>("se zemepisnou sirkou a delkou ve stupnich v techto\n"
+                                          "sloupcich deskriptoru srovna i s prostorovou blizkosti\n"
+                                          "(zahrnuje --srovnani)"),
+    {{"--poloha", nullptr,
+      "s --vsechny a --postupne (a --souradnice): i poloha\n"
+      "povodi jako clen kombinace s vahou 0.5, 1, 2, 4, 8\n"
+      "nebo 16 (polohax0.5 .. polohax16; v --detail jako clen\n"
+      "sady)"},
+     [](settings& options, const given_option&, const char*) { options.location = true; }},
+    proximity_donors_option<settings>(),
+    resamples_option<settings>("kolikrat bootstrap prevzorkuje cilova povodi (bez volby\n"
+                               "1000; zahrnuje --srovnani)"),
+    deviations_option<settings>("odchylky a skore v % kalibrovane hodnoty (bez volby),\n"
+                                "nebo v % rozpeti P5-P95 kalibrovanych hodnot parametru"),
+    method_option<settings>("metoda proverovani (bez volby: ze settings/settings_clus.txt)"),
+    working_folder_option<settings>(),
+    report_tag_option<settings>("prida _ZNACKA k nazvu slozky vysledku\n"
+                                "(output_data/hledani_<metoda>_ZNACKA)"),
+    help_option<settings>,
+    version_option<settings>,
+};
+
 }  // namespace
 
+const option_table<search_options> search_option_table{
+    {"hledani_deskriptoru", "(--vsechny N | --postupne | --detail SEZNAM) [volby]",
+     "Hleda kombinace deskriptoru, ktere nejlepe prenaseji parametry modelu: pro kazdou\n"
+     "kombinaci spocte v pameti vynechani po jednom (jako vyber_donoru) a jeji skore\n"
+     "(jako vyhodnoceni_kombinaci), bez souboru za kazde povodi. Nastaveni, tabulky a\n"
+     "normalizaci bere z pracovni slozky; vysledky zapise do output_data/hledani_<metoda>/.\n",
+     "hledani kombinaci deskriptoru, ktere nejlepe prenaseji parametry"},
+    rows, check_search_options};
+
 search_options parse_search_options(const std::vector<std::string>& arguments) {
-    static constexpr option_definition definitions[] = {
-        {"--help", false, "-h"},  {"--version", false},        {"--vsechny", true},       {"--postupne", false},
-        {"--max", true},          {"--deskriptory", true},     {"--cast", true},          {"--sloucit", true},
-        {"--metoda", true},       {"--pracovni-slozka", true}, {"--nejlepsich", true},    {"--detail", true},
-        {"--srovnani", false},    {"--souradnice", true},      {"--prevzorkovani", true}, {"--jistota", true},
-        {"--odchylka", true},     {"--blizkost-k", true},   {"--krizove", true},          {"--poloha", false},
-        report_tag_option,
-    };
-    search_options options;
-    options.arguments = arguments;
-    bool all = false;
-    bool forward = false;
-    bool detail = false;
-    given_flags given;
-    for (const given_option& option : parse_command_line(arguments, definitions, program)) {
-        if (option.is("--help")) {
-            options.help = true;
-        } else if (option.is("--version")) {
-            options.version = true;
-        } else if (option.is("--vsechny")) {
-            options.size = positive(option);
-            all = true;
-        } else if (option.is("--postupne")) {
-            forward = true;
-        } else if (option.is("--detail")) {
-            if (!parse_column_list(option.value, options.detail))
-                stop_without_pause(search_message::bad_pool, "--detail", quoted_value(option.value).c_str());
-            detail = true;
-        } else if (option.is("--max")) {
-            options.max_size = positive(option);
-            given.max = true;
-        } else if (option.is("--deskriptory")) {
-            if (!parse_column_list(option.value, options.pool))
-                stop_without_pause(search_message::bad_pool, "--deskriptory", quoted_value(option.value).c_str());
-            given.pool = true;
-        } else if (option.is("--cast")) {
-            parse_slice(option.value, options);
-            given.slice = true;
-        } else if (option.is("--sloucit")) {
-            options.merge_parts = positive(option);
-        } else if (option.is("--nejlepsich")) {
-            options.keep_best = positive(option);
-        } else if (option.is("--krizove")) {
-            options.folds = fold_count(option);
-        } else if (option.is("--poloha")) {
-            options.location = true;
-        } else if (option.is("--metoda")) {
-            options.method_tag = method_of_option(option.value).tag;
-        } else if (option.is(report_tag_option.name)) {
-            options.report_tag = report_tag_of_option(option.value, program);
-        } else if (option.is("--pracovni-slozka")) {
-            options.working_folder = option.value;
-            if (options.working_folder.empty()) stop_for_missing_value("--pracovni-slozka", program);
-        } else if (option.is("--odchylka")) {
-            options.deviations = deviation_kind_of_option(option.value, program).code;
-            options.comparison_options_given = true;
-        } else {
-            // The options of the bootstrap, each implying it.
-            options.comparison = true;
-            options.comparison_options_given = true;
-            if (option.is("--jistota")) {
-                options.certainty = certainty_of(option.value);
-                given.certainty = true;
-                continue;
-            }
-            given.comparison_option = option.definition->name;
-            if (!option.is("--souradnice")) given.only_coordinates = false;
-            if (option.is("--souradnice")) options.coordinates = coordinate_columns_of_option(option.value, program);
-            if (option.is("--prevzorkovani")) options.resamples = resample_count_of_option(option.value, program);
-            if (option.is("--blizkost-k")) options.proximity_donors = proximity_donors_of_option(option.value, program);
-        }
-    }
-    if (options.help || options.version) return options;
-    if (all && forward) stop_without_pause(search_message::two_modes);
-    if (detail && (all || forward)) stop_without_pause(search_message::detail_and_mode);
-    options.mode = all ? search_mode::all : forward ? search_mode::forward : detail ? search_mode::detail : search_mode::none;
-    check_combination(options, given);
-    return options;
+    return parse_with_table(search_option_table, arguments);
 }

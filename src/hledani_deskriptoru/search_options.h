@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/option_table.h"
 #include "scoring/bootstrap.h"
 #include "vocabulary/codes.h"
 
@@ -44,7 +45,8 @@ struct search_options {
     bool version = false;
 };
 
+// Its options, for the parser, --help and the man page.
+extern const option_table<search_options> search_option_table;
+
 // Parses and cross-checks the options; stops (without the pause) on any fault.
 search_options parse_search_options(const std::vector<std::string>& arguments);
-
-extern const char search_usage_text[];

@@ -81,7 +81,6 @@ void take_locations(search_settings& settings, const catchment_table& descriptor
 void read_search_settings(const search_options& options, int workers, search_settings& settings) {
     settings.options = options;
     settings.workers = workers;
-    enter_working_folder(options.working_folder);
     run_context& run = settings.context.run;
     const catchment_tables tables = take_gauged_folder(run);
     take_data_warnings(tables, run.rules);

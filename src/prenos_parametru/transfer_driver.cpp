@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "common/console.h"
-#include "common/program_version.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
 #include "data/column_names.h"
@@ -186,6 +185,8 @@ void write_record(const std::string& folder, const std::string& tag, const trans
                       write_mode::replace);
 }
 
+}  // namespace
+
 void run_transfer(const transfer_options& options, int workers) {
     run_context run;
     const catchment_tables tables =
@@ -263,25 +264,4 @@ void run_transfer(const transfer_options& options, int workers) {
     }
     console_write(transfer_summary(catchments, folder, method.tag, parts, tables.parameter_table.names));
     write_record(folder, method.tag, options, run.rules);
-}
-
-}  // namespace
-
-int run_prenos_parametru(const std::vector<std::string>& arguments, int workers) {
-    return status_after_console(run_until_stop(
-        [&] {
-            const transfer_options options = parse_transfer_options(arguments);
-            if (options.help) {
-                console_write(transfer_usage_text);
-                return 0;
-            }
-            if (options.version) {
-                console_write(version_line("prenos_parametru"));
-                return 0;
-            }
-            enter_working_folder(options.working_folder);
-            run_transfer(options, workers);
-            return 0;
-        },
-        {stderr, nullptr}));
 }

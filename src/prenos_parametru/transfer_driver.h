@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "prenos_parametru/transfer_options.h"
 
-// prenos_parametru from its arguments (without the program name) to its exit
-// status: 0 after --help or a finished transfer, 1 after any stop, whose
-// one-line message goes to standard error without a pause. Progress and
-// results go to standard output. The workers share the ungauged catchments;
-// the output does not depend on their number.
-int run_prenos_parametru(const std::vector<std::string>& arguments, int workers);
+// prenos_parametru's transfer in the current working folder (entry/run_tool
+// enters it): progress and results on standard output, the tables, the map
+// and the record in its folder of output_data/. The workers share the
+// ungauged catchments; the output does not depend on their number.
+void run_transfer(const transfer_options& options, int workers);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/option_table.h"
 
 // The command line of prenos_parametru.
 struct transfer_options {
@@ -23,6 +24,9 @@ struct transfer_options {
     bool version = false;
 };
 
+// Its options, for the parser, --help and the man page.
+extern const option_table<transfer_options> transfer_option_table;
+
 // Options come as "--name value" or "--name=value"; a later repetition
 // replaces an earlier one. Stops (without the pause) for an unknown option, a
 // missing or unexpected value, a stray argument, a combination number that
@@ -30,6 +34,3 @@ struct transfer_options {
 // single columns; whether the list has that many combinations is
 // known only once the list is read.
 transfer_options parse_transfer_options(const std::vector<std::string>& arguments);
-
-// The text printed for --help.
-extern const char transfer_usage_text[];

@@ -13,10 +13,8 @@
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
 
-using folder_paths::path_in_folder;
-
-catchment_table read_gauged_table(const std::string& working_folder, const input_path& input) {
-    const input_file file = read_input_file(path_in_folder(working_folder, input.path));
+catchment_table read_gauged_table(const input_path& input) {
+    const input_file file = read_input_file(input.path);
     if (file.status == input_status::missing) stop_without_pause(evaluation_message::file_missing, input.path);
     if (file.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, input.path);
     return parse_catchment_table(file.text, input.name);
@@ -96,8 +94,8 @@ void take_coordinates(const catchment_table& descriptors, const column_list& giv
             name_note(descriptors, columns.longitude).c_str());
 }
 
-std::optional<catchment_table> gauged_table_if_readable(const std::string& working_folder, const input_path& input) {
-    const input_file file = read_input_file(path_in_folder(working_folder, input.path));
+std::optional<catchment_table> gauged_table_if_readable(const input_path& input) {
+    const input_file file = read_input_file(input.path);
     if (file.status != input_status::read) return std::nullopt;
     return try_parse_catchment_table(file.text);
 }

@@ -30,7 +30,7 @@ struct gauged_catchments {
 // Reads a gauged table (input_data/parametry_modelu.txt or the raw
 // descriptor table) from the working folder, through the tables' reader and
 // with its stops; a missing file stops too.
-catchment_table read_gauged_table(const std::string& working_folder, const input_path& input);
+catchment_table read_gauged_table(const input_path& input);
 
 // Each catchment's coordinates from the raw descriptor table, the columns of
 // --souradnice by number or by name; stops for a column that is not there,
@@ -44,7 +44,7 @@ void take_coordinates(const catchment_table& descriptors, const column_list& col
 
 // A gauged table where it is at hand: nothing when it is missing, unreadable
 // or malformed, without a word.
-std::optional<catchment_table> gauged_table_if_readable(const std::string& working_folder, const input_path& input);
+std::optional<catchment_table> gauged_table_if_readable(const input_path& input);
 
 // The row of a catchment of the results in the parameter table; a catchment
 // missing from it stops the evaluation, naming both files.

@@ -150,25 +150,4 @@ std::string record_file(const std::string& report_path) {
     return report_path.substr(0, has_extension ? dot : report_path.size()) + "_zaznam.txt";
 }
 
-namespace {
-
-// A folder that ends in a separator (or, on Windows, a drive "D:") takes the
-// name as it is, as std::filesystem joins them. The join is done on the text
-// so that it stays UTF-8 on every system.
-#ifdef _WIN32
-bool ends_in_separator(const std::string& folder) {
-    const char last = folder.back();
-    return last == '/' || last == '\\' || last == ':';
-}
-#else
-bool ends_in_separator(const std::string& folder) { return folder.back() == '/'; }
-#endif
-
-}  // namespace
-
-std::string path_in_folder(const std::string& working_folder, const std::string& relative) {
-    if (working_folder == "." || working_folder.empty()) return relative;
-    return working_folder + (ends_in_separator(working_folder) ? "" : "/") + relative;
-}
-
 }  // namespace folder_paths

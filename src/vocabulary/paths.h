@@ -109,8 +109,4 @@ std::string with_report_tag(const std::string& name, const std::string& report_t
 // with "_zaznam.txt" for its extension ("vsechny_4.txt": "vsechny_4_zaznam.txt").
 std::string record_file(const std::string& report_path);
 
-// A path within a working folder as a program opens it: the relative path
-// itself when the working folder is the current one.
-std::string path_in_folder(const std::string& working_folder, const std::string& relative);
-
 }  // namespace folder_paths

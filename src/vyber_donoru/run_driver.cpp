@@ -1,19 +1,14 @@
 #include "vyber_donoru/run_driver.h"
 
-#include <cstdio>
-
 #include "common/console.h"
-#include "common/program_version.h"
-#include "common/run_stop.h"
 #include "data/descriptor_combinations.h"
 #include "data/normalisation.h"
 #include "engine/target_pass.h"
+#include "entry/run_tool.h"
 #include "report/console_lines.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
 #include "vyber_donoru/leave_one_out_writer.h"
-#include "vyber_donoru/pause.h"
-#include "vyber_donoru/run_options.h"
 #include "workers/target_pipeline.h"
 #include "working_folder/output_folder.h"
 #include "working_folder/run_settings_file.h"
@@ -59,33 +54,8 @@ void run_stages(int workers) {
 
 }  // namespace
 
-int run_vyber_donoru(int workers, bool pause) {
-    void (*const pause_after)() = pause ? pause_for_key : nullptr;
-    const int status = run_until_stop(
-        [&] {
-            run_stages(workers);
-            return 0;
-        },
-        {stdout, pause_after});
-    if (status_after_console(status) != 0) return 1;
-    if (pause) pause_for_key();
-    return 0;
-}
+void run_leave_one_out(int workers) { run_stages(workers); }
 
-int run_vyber_donoru_command(const std::vector<std::string>& arguments, int workers) {
-    run_options options;
-    // As in the other tools: one line on the error stream, no pause.
-    const int status = run_until_stop(
-        [&] {
-            options = parse_run_options(arguments);
-            if (!options.help && !options.version) enter_working_folder(options.working_folder);
-            return 0;
-        },
-        {stderr, nullptr});
-    if (status != 0) return status;
-    if (options.help || options.version) {
-        console_write(options.help ? run_usage_text : version_line("vyber_donoru"));
-        return status_after_console(0);
-    }
-    return run_vyber_donoru(workers, options.pause);
+int run_vyber_donoru(int workers, bool pause) {
+    return run_in_folder([&] { run_leave_one_out(workers); }, stdout, pause);
 }

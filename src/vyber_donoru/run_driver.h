@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
+// vyber_donoru's run in the current working folder: every listed combination's
+// leave-one-out. The workers share the targets of each combination; the
+// output does not depend on their number.
+void run_leave_one_out(int workers);
 
-// One whole run in the current working folder; returns the exit status. The
-// workers share the targets of each combination; the output does not depend
-// on their number. Without the pause, a run neither ends nor stops with one.
+// The same run as the tool makes it once its options are read
+// (entry/run_tool): its stops on the console, the console's check and, with
+// `pause`, the pause at the end and after a stop that asks for it; returns
+// the exit status.
 int run_vyber_donoru(int workers, bool pause = true);
-
-// vyber_donoru with its command line: --help and --version print and touch
-// nothing; a wrong argument or a working folder that does not exist stops on
-// the error stream before anything is read or written; otherwise the run.
-int run_vyber_donoru_command(const std::vector<std::string>& arguments, int workers);

@@ -10,7 +10,6 @@
 #include "vocabulary/paths.h"
 #include "vyhodnoceni_kombinaci/result_files.h"
 
-using folder_paths::path_in_folder;
 
 namespace {
 
@@ -62,16 +61,16 @@ void rescale(const deviation_rescaling& rescaling, const std::vector<double>& id
 
 // Reads the combination's two files into the state's outcomes; false when its
 // folder holds neither (no target, or another method).
-bool read_combination(const std::string& working_folder, const std::string& method_tag, int number,
+bool read_combination(const std::string& method_tag, int number,
                       const scored_targets& scored, const deviation_rescaling* rescaling, reading_state& state) {
     const std::string folder = folder_paths::combination_folder(number);
-    if (!is_folder(path_in_folder(working_folder, folder)))
+    if (!is_folder(folder))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder.c_str());
 
     const std::string deviation_path = folder_paths::deviation_file(folder, method_tag);
     const std::string donor_count_path = folder_paths::donor_count_file(folder, method_tag);
-    const input_file deviations = read_input_file(path_in_folder(working_folder, deviation_path));
-    const input_file donor_counts = read_input_file(path_in_folder(working_folder, donor_count_path));
+    const input_file deviations = read_input_file(deviation_path);
+    const input_file donor_counts = read_input_file(donor_count_path);
     const bool has_deviations = deviations.status != input_status::missing;
     const bool has_donor_counts = donor_counts.status != input_status::missing;
     if (!has_deviations && !has_donor_counts) return false;
@@ -88,10 +87,10 @@ bool read_combination(const std::string& working_folder, const std::string& meth
     return true;
 }
 
-void evaluate_combination(const std::string& working_folder, const std::string& method_tag,
+void evaluate_combination(const std::string& method_tag,
                           const scored_targets& scored, const deviation_rescaling* rescaling, reading_state& state,
                           run_evaluation& evaluation, combination_result& result) {
-    if (!read_combination(working_folder, method_tag, result.number, scored, rescaling, state)) return;
+    if (!read_combination(method_tag, result.number, scored, rescaling, state)) return;
     combination_summary summary;
     summarise_combination(state.outcomes, state.values, summary);
     result.targets = summary.targets;
@@ -107,10 +106,10 @@ void evaluate_combination(const std::string& working_folder, const std::string& 
 
 }  // namespace
 
-run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
+run_evaluation evaluate_run(const std::string& method_tag,
                             const std::vector<std::vector<int>>& combination_columns, const scored_targets& scored,
                             const deviation_rescaling* rescaling) {
-    if (!is_folder(path_in_folder(working_folder, folder_paths::output_folder)))
+    if (!is_folder(folder_paths::output_folder))
         stop_without_pause(evaluation_message::folder_of_results_missing, folder_paths::output_folder);
 
     run_evaluation evaluation;
@@ -120,7 +119,7 @@ run_evaluation evaluate_run(const std::string& working_folder, const std::string
         combination_result result;
         result.number = static_cast<int>(i) + 1;
         result.columns = combination_columns[i];
-        evaluate_combination(working_folder, method_tag, scored, rescaling, state, evaluation, result);
+        evaluate_combination(method_tag, scored, rescaling, state, evaluation, result);
         evaluation.combinations.push_back(std::move(result));
     }
 
@@ -140,12 +139,12 @@ run_evaluation evaluate_run(const std::string& working_folder, const std::string
     return evaluation;
 }
 
-combination_targets read_combination_targets(const std::string& working_folder, const std::string& method_tag,
+combination_targets read_combination_targets(const std::string& method_tag,
                                              int number, const scored_targets& scored,
                                              const deviation_rescaling* rescaling) {
     reading_state state;
     combination_targets targets;
-    if (!read_combination(working_folder, method_tag, number, scored, rescaling, state)) return targets;
+    if (!read_combination(method_tag, number, scored, rescaling, state)) return targets;
     targets.ids = std::move(state.scored_ids);
     targets.outcomes = std::move(state.outcomes);
     return targets;

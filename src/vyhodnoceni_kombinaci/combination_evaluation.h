@@ -7,16 +7,16 @@
 #include "vyhodnoceni_kombinaci/scored_targets.h"
 
 // Reads the deviation and donor-count files of every combination from the
-// output folders under working_folder and summarises them over the scored
+// output folders in the working folder (the current one) and summarises them over the scored
 // targets. A combination whose folder holds neither file has 0 targets; a
 // missing folder, one of the two files without the other, or a malformed line
 // throws evaluation_error.
-run_evaluation evaluate_run(const std::string& working_folder, const std::string& method_tag,
+run_evaluation evaluate_run(const std::string& method_tag,
                             const std::vector<std::vector<int>>& combination_columns, const scored_targets& scored,
                             const deviation_rescaling* rescaling = nullptr);
 
 // One combination's targets as its files give them, in the order in which
 // their IDs first appear (none when its folder holds neither file).
-combination_targets read_combination_targets(const std::string& working_folder, const std::string& method_tag,
+combination_targets read_combination_targets(const std::string& method_tag,
                                              int number, const scored_targets& scored,
                                              const deviation_rescaling* rescaling);

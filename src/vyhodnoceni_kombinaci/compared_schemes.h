@@ -12,5 +12,5 @@
 // ranking/comparison over them (the baselines over the targets of the
 // combination ranked first, in its target order, and the bootstrap). Sets the
 // intervals and shares of those combinations and the evaluation's comparison.
-void compare_schemes(const std::string& working_folder, const comparison_inputs& inputs, const scored_targets& scored,
+void compare_schemes(const comparison_inputs& inputs, const scored_targets& scored,
                      const std::vector<std::size_t>& order, run_evaluation& evaluation);

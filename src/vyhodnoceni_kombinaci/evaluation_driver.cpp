@@ -5,11 +5,9 @@
 
 #include "common/console.h"
 #include "common/input_file.h"
-#include "common/program_version.h"
 #include "common/result_file.h"
 #include "pages/report_page.h"
 #include "pages/target_geojson.h"
-#include "platform/folders.h"
 #include "ranking/comparison.h"
 #include "ranking/evaluation_error.h"
 #include "ranking/gauged_catchments.h"
@@ -30,17 +28,15 @@ namespace {
 
 constexpr std::size_t console_rows = 10;
 
-using folder_paths::path_in_folder;
-
-std::string read_settings_file(const std::string& folder, const char* relative) {
-    input_file file = read_input_file(path_in_folder(folder, relative));
+std::string read_settings_file(const char* relative) {
+    input_file file = read_input_file(relative);
     if (file.status == input_status::missing) stop_without_pause(evaluation_message::file_missing, relative);
     if (file.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, relative);
     return std::move(file.text);
 }
 
-void write_file(const std::string& folder, const std::string& relative, const std::string& content) {
-    if (!try_write_result_file(path_in_folder(folder, relative), content, write_mode::replace))
+void write_file(const std::string& relative, const std::string& content) {
+    if (!try_write_result_file(relative, content, write_mode::replace))
         stop_without_pause(evaluation_message::cannot_write, relative.c_str());
 }
 
@@ -53,21 +49,20 @@ struct gauged_tables {
 };
 
 gauged_tables gauged_tables_of(const evaluation_options& options) {
-    const std::string& folder = options.working_folder;
     gauged_tables tables;
     if (options.comparison || options.deviations == deviation_kind::spread) {
         tables.gauged.emplace();
-        tables.gauged->parameters = read_gauged_table(folder, folder_paths::parameter_table);
-    } else if (std::optional<catchment_table> parameters = gauged_table_if_readable(folder, folder_paths::parameter_table)) {
+        tables.gauged->parameters = read_gauged_table(folder_paths::parameter_table);
+    } else if (std::optional<catchment_table> parameters = gauged_table_if_readable(folder_paths::parameter_table)) {
         tables.gauged.emplace();
         tables.gauged->parameters = std::move(*parameters);
     }
     if (options.coordinates) {
-        tables.descriptors = read_gauged_table(folder, folder_paths::descriptor_table);
+        tables.descriptors = read_gauged_table(folder_paths::descriptor_table);
         take_coordinates(*tables.descriptors, *options.coordinates, *tables.gauged);
         warning_write(tables.gauged->coordinate_warning);
     } else {
-        tables.descriptors = gauged_table_if_readable(folder, folder_paths::descriptor_table);
+        tables.descriptors = gauged_table_if_readable(folder_paths::descriptor_table);
     }
     return tables;
 }
@@ -102,41 +97,41 @@ std::vector<parameter_spread> spreads_with_warnings(const std::optional<gauged_c
 
 // Writes the ranking, the comparison, the page, the map and, last, the record
 // of them all; returns their console lines.
-std::string write_reports(const std::string& folder, const std::string& report_tag, const run_evaluation& evaluation,
+std::string write_reports(const std::string& report_tag, const run_evaluation& evaluation,
                           const std::vector<std::size_t>& order, const run_record& record) {
     const std::string tag = folder_paths::with_report_tag(evaluation.method_tag, report_tag);
     const std::string text_path = folder_paths::evaluation_table(tag);
     const std::string comparison_path = folder_paths::evaluation_comparison(tag);
     const std::string page_path = folder_paths::evaluation_page(tag);
-    write_file(folder, text_path, ranking_file_text(evaluation, order));
-    if (evaluation.comparison) write_file(folder, comparison_path, comparison_file_text(evaluation));
-    write_file(folder, page_path, report_page_html(evaluation, order));
+    write_file(text_path, ranking_file_text(evaluation, order));
+    if (evaluation.comparison) write_file(comparison_path, comparison_file_text(evaluation));
+    write_file(page_path, report_page_html(evaluation, order));
     std::string lines = "zapsano: " + text_path + "\n";
     if (evaluation.comparison) lines += "zapsano: " + comparison_path + "\n";
     lines += "zapsano: " + page_path + "\n";
     if (evaluation.mapped) {
         const std::string map_path = folder_paths::evaluation_targets_map(tag);
-        write_file(folder, map_path, targets_geojson_text(evaluation));
+        write_file(map_path, targets_geojson_text(evaluation));
         lines += "zapsano: " + map_path + "\n";
     }
     const std::string record_path = folder_paths::record_file(text_path);
-    write_file(folder, record_path, run_record_text(record));
+    write_file(record_path, run_record_text(record));
     // The record goes unannounced: the console stays what it was.
     return lines;
 }
 
-int evaluate(const evaluation_options& options, const std::vector<std::string>& arguments, int workers) {
-    const std::string& folder = options.working_folder;
-    if (!is_folder(folder)) stop_without_pause(stop_message::working_folder_missing, folder.c_str());
+}  // namespace
+
+void evaluate_in_folder(const evaluation_options& options, const std::vector<std::string>& arguments, int workers) {
     const char* const settings_path = folder_paths::run_settings.path;
     const char* const combinations_path = folder_paths::combination_list.path;
     const std::string method_tag = options.method_tag.empty()
-                                       ? method_tag_from_settings(read_settings_file(folder, settings_path), settings_path)
+                                       ? method_tag_from_settings(read_settings_file(settings_path), settings_path)
                                        : options.method_tag;
     const std::vector<std::vector<int>> columns =
-        parse_combination_labels(read_settings_file(folder, combinations_path), combinations_path);
+        parse_combination_labels(read_settings_file(combinations_path), combinations_path);
 
-    const scored_targets scored = read_scored_targets(folder);
+    const scored_targets scored = read_scored_targets(options.working_folder);
     gauged_tables tables = gauged_tables_of(options);
     write_data_warnings(tables, scored);
     std::optional<gauged_catchments>& gauged = tables.gauged;
@@ -152,7 +147,7 @@ int evaluate(const evaluation_options& options, const std::vector<std::string>& 
     std::optional<deviation_rescaling> rescaling;
     if (options.deviations == deviation_kind::spread) rescaling = deviation_rescaling{*calibrated, spreads};
 
-    run_evaluation evaluation = evaluate_run(folder, method_tag, columns, scored, rescaling ? &*rescaling : nullptr);
+    run_evaluation evaluation = evaluate_run(method_tag, columns, scored, rescaling ? &*rescaling : nullptr);
     evaluation.deviations = options.deviations;
     evaluation.spreads = spreads;
     take_names(tables, evaluation);
@@ -168,31 +163,11 @@ int evaluate(const evaluation_options& options, const std::vector<std::string>& 
         inputs.proximity_donors = proximity_donors_of(options.proximity_donors, scored.rules);
         inputs.spreads = &spreads;
         inputs.workers = workers;
-        compare_schemes(folder, inputs, scored, order, evaluation);
+        compare_schemes(inputs, scored, order, evaluation);
     }
 
     const std::string console = console_report(evaluation, order, console_rows) + "\n" +
-                                write_reports(folder, options.report_tag, evaluation, order,
+                                write_reports(options.report_tag, evaluation, order,
                                               run_record_of("vyhodnoceni_kombinaci", arguments, scored.rules));
     std::fwrite(console.data(), 1, console.size(), stdout);
-    return 0;
-}
-
-}  // namespace
-
-int run_vyhodnoceni_kombinaci(const std::vector<std::string>& arguments, int workers) {
-    return run_until_stop(
-        [&] {
-            const evaluation_options options = parse_options(arguments);
-            if (options.help) {
-                std::fputs(usage_text, stdout);
-                return 0;
-            }
-            if (options.version) {
-                std::fputs(version_line("vyhodnoceni_kombinaci").c_str(), stdout);
-                return 0;
-            }
-            return evaluate(options, arguments, workers);
-        },
-        {stderr, nullptr});
 }

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/option_table.h"
 #include "scoring/bootstrap.h"
 #include "vocabulary/codes.h"
 
 // The command line of vyhodnoceni_kombinaci.
 struct evaluation_options {
     std::string method_tag;             // "MD" or "CE"; empty: the method of settings_clus.txt
-    std::string working_folder = ".";  // the folder in which vyber_donoru ran
+    std::string working_folder = ".";  // the folder in which vyber_donoru ran, as given
     bool help = false;
     bool version = false;
     // --srovnani, also implied by --souradnice, --prevzorkovani and --blizkost-k: the
@@ -27,10 +28,10 @@ struct evaluation_options {
     std::string report_tag;  // --znacka: in the names of the reports; empty: none
 };
 
+// Its options, for the parser, --help and the man page.
+extern const option_table<evaluation_options> evaluation_option_table;
+
 // Options come as "--name value" or "--name=value"; a later repetition
-// replaces an earlier one. Throws evaluation_error for an unknown option, a
+// replaces an earlier one. Stops (without the pause) for an unknown option, a
 // missing or unexpected value, an unknown method or a stray argument.
 evaluation_options parse_options(const std::vector<std::string>& arguments);
-
-// The text printed for --help.
-extern const char usage_text[];

@@ -12,13 +12,13 @@ bool scored_targets::counts(double id, const std::string& path) const {
     return rules.is_scored(row);
 }
 
-scored_targets read_scored_targets(const std::string& working_folder) {
+scored_targets read_scored_targets(const std::string& folder_name) {
     scored_targets scored;
-    if (!donor_rules_given(working_folder)) return scored;
+    if (!donor_rules_given()) return scored;
     const input_path& parameters = folder_paths::parameter_table;
     const catchment_table parameter_table =
-        parse_catchment_table(read_run_input(parameters, working_folder), parameters.name);
-    scored.rules = read_donor_rules(parameter_table, parameter_table, working_folder);
+        parse_catchment_table(read_run_input(parameters, folder_name), parameters.name);
+    scored.rules = read_donor_rules(parameter_table, parameter_table);
     for (int r = 0; r < parameter_table.rows; ++r) scored.row_of_id.find_or_add(parameter_table.id(r), r);
     return scored;
 }

@@ -22,4 +22,6 @@ struct scored_targets {
     bool counts(double id, const std::string& path) const;
 };
 
-scored_targets read_scored_targets(const std::string& working_folder);
+// Read in the working folder, the current one; a stop for a missing table
+// names the folder by `folder_name` (common/input_file).
+scored_targets read_scored_targets(const std::string& folder_name);

@@ -99,6 +99,27 @@ TEST(CommandLine, HelpVersionAndWrongArgumentsTouchNothingOfAFolderWithResults) 
     EXPECT_EQ(tree_of(folder.root()), before);
 }
 
+// docs/stops.md, the last row of vyber_donoru's table: standard output that
+// could not be written (a full disk behind a redirection) ends every tool
+// with "nelze zapsat vystup na konzoli" on the error stream and status 1, be
+// it --help or a run of vyhodnoceni_kombinaci, whose report is its console.
+TEST(CommandLine, EveryToolsConsoleOnAFullDiskEndsWithStatusOne) {
+    const working_folder folder;
+    copy_example(folder);
+    ASSERT_EQ(run_program(VYBER_DONORU_EXE, folder.root(), {"--bez-pauzy"}).status, 0);
+    const auto on_full_disk = [&](const char* executable, const std::string& arguments) {
+        return "cd '" + folder.root().string() + "' && '" + executable + "' " + arguments +
+               " </dev/null >/dev/full 2>stderr.txt";
+    };
+    for (const tool& t : tools) {
+        EXPECT_EQ(run_command(on_full_disk(t.executable, "--help")), 1) << t.name;
+        EXPECT_EQ(folder.read("stderr.txt"), "nelze zapsat vystup na konzoli\n") << t.name;
+    }
+    EXPECT_EQ(run_command(on_full_disk(VYHODNOCENI_KOMBINACI_EXE, "")), 1);
+    const std::string err = folder.read("stderr.txt");
+    EXPECT_TRUE(err.ends_with("nelze zapsat vystup na konzoli\n")) << err;
+}
+
 TEST(CommandLine, WorkingFolderOptionRunsThereAsARunInTheFolderDoes) {
     const working_folder here;
     const working_folder there;

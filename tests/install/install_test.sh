@@ -16,6 +16,7 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for tool in vyber_donoru vyhodnoceni_kombinaci prenos_parametru hledani_deskriptoru; do
   [ -x "$prefix/bin/$tool" ] || fail "$tool not installed in bin/"
+  [ -f "$prefix/share/man/man1/$tool.1" ] || fail "the man page of $tool not installed in share/man/man1/"
 done
 for file in share/vyber_donoru/slurm/spustit_hledani.sh share/vyber_donoru/slurm/hledani.sbatch \
             share/vyber_donoru/slurm/sloucit.sbatch share/vyber_donoru/examples/new_england/LICENSE \

@@ -27,7 +27,9 @@ layers=(
   "working_folder workers" # the working folder read and checked; the worker pool
   "ranking"               # combination results, rank order, the comparison and its text
   "pages"                 # the report page, its charts and maps, the targets' GeoJSON
+  "entry"                 # the one entry of every tool: options, help, folder, stops, pause
   "$tools"                # the four tools, side by side
+  "manual"                # the man pages' generator, over the four tools' option tables
 )
 
 declare -A is_tool

@@ -1,4 +1,4 @@
-#include "vyber_donoru/pause.h"
+#include "entry/pause.h"
 
 #include <cstdio>
 
