@@ -7,8 +7,8 @@
 #include "common/number_parse.h"
 #include "common/run_stop.h"
 #include "data/location_member.h"
-#include "hledani_deskriptoru/search_messages.h"
 #include "vocabulary/codes.h"
+#include "vocabulary/stop_messages.h"
 
 const char search_usage_text[] =
     "pouziti: hledani_deskriptoru (--vsechny N | --postupne | --detail SEZNAM) [volby]\n"

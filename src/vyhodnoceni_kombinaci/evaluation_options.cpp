@@ -1,6 +1,6 @@
 #include "vyhodnoceni_kombinaci/evaluation_options.h"
 
-#include "ranking/evaluation_error.h"
+#include "common/run_stop.h"
 
 const char usage_text[] =
     "pouziti: vyhodnoceni_kombinaci [volby]\n"

@@ -28,7 +28,7 @@ struct evaluation_options {
 };
 
 // Options come as "--name value" or "--name=value"; a later repetition
-// replaces an earlier one. Throws evaluation_error for an unknown option, a
+// replaces an earlier one. Throws run_stop for an unknown option, a
 // missing or unexpected value, an unknown method or a stray argument.
 evaluation_options parse_options(const std::vector<std::string>& arguments);
 
