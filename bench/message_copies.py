@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Counts the texts that a message catalogue holds more than once.
 
-Reads every `char NAME[] = "..." "...";` of the given C++ headers (default:
-src/vocabulary/*.h), joins adjacent literals into the constant's text and
-prints two lists:
+Reads every `char NAME[] = "..." "...";` of the given C++ files (default:
+src/vocabulary/stop_messages.h, the catalogue), joins adjacent literals into
+the constant's text and prints two lists:
 
 - copies: one text held by two or more constants;
 - near copies: texts that are one once every printf conversion, every file
@@ -15,9 +15,8 @@ Near copies are where one constant could serve both uses with a caller
 filling the blank; some stay apart on purpose (another fill, another number
 of values), so they are listed for a reader to judge, not failed on.
 
-usage: message_copies.py [HEADER...]
+usage: message_copies.py [FILE...]   (from the repository's top folder)
 """
-import glob
 import os
 import re
 import sys
@@ -76,7 +75,7 @@ def show(title, found):
 
 
 def main():
-    paths = sys.argv[1:] or sorted(glob.glob("src/vocabulary/*.h"))
+    paths = sys.argv[1:] or ["src/vocabulary/stop_messages.h"]
     entries = [entry for path in paths for entry in constants(path)]
     print(f"{len(entries)} texts in {len(paths)} files")
     copies = groups(entries, lambda value: value)

@@ -73,9 +73,8 @@ inline constexpr char table_name_id[] =
 // The donor rules: settings/settings_darci.txt (three values: min_ucinnost_darce,
 // min_ucinnost_cile, max_darcu) and input_data/ucinnost_kalibrace.txt, the
 // calibration efficiency of every gauged catchment. The settings file is
-// optional, so its own "missing" message is never shown; the table is needed
-// once the settings file is there.
-inline constexpr char donor_rule_settings_not_found[] = "soubor settings_darci.txt nenalezen\n";
+// optional, so it has no "missing" message; the table is needed once the
+// settings file is there.
 inline constexpr char donor_rule_missing[] = "soubor settings_darci.txt: chybi hodnota c. %d (%s)\n";
 inline constexpr char donor_rule_threshold_invalid[] =
     "soubor settings_darci.txt, radek %d: hodnota c. %d (%s) '%s' neni platna mez ucinnosti "
