@@ -11,11 +11,10 @@
 
 namespace {
 
-// The messages of the command line; the last %s is the program's name.
-const char unknown_option[] = "neznama volba '%s' (napoveda: %s --help)\n";
-const char missing_value[] = "volba %s vyzaduje hodnotu (napoveda: %s --help)\n";
-const char unexpected_value[] = "volba %s nema hodnotu (napoveda: %s --help)\n";
-const char extra_argument[] = "nadbytecny argument '%s' (napoveda: %s --help)\n";
+using stop_message::extra_argument;
+using stop_message::missing_value;
+using stop_message::unexpected_value;
+using stop_message::unknown_option;
 
 const option_definition* find_definition(std::span<const option_definition> definitions, const std::string& name) {
     for (const option_definition& definition : definitions)

@@ -11,12 +11,13 @@
 
 descriptor_settings parse_descriptor_settings(std::string_view text) {
     const std::vector<std::string_view> tokens = split_tokens(text);
+    const char* const file = folder_paths::descriptor_settings.name;
     int values[2] = {0, 0};
     for (int position = 1; position <= 2; ++position) {
         if (static_cast<std::size_t>(position) > tokens.size())
-            stop_run(stop_message::descriptor_settings_value_invalid, position);
+            stop_run(stop_message::settings_value_invalid, file, position);
         if (!parse_int(tokens[position - 1], values[position - 1]))
-            stop_run(stop_message::descriptor_settings_value_not_whole, position,
+            stop_run(stop_message::settings_value_not_whole, file, position,
                      quoted_value(tokens[position - 1]).c_str());
     }
     return {values[0], static_cast<normalisation_code>(values[1])};
@@ -76,8 +77,8 @@ std::vector<combination> parse_combination_list(std::string_view text, int combi
         combination_list.push_back(std::move(listed.columns));
     }
     if (lines.bad_line != 0)
-        stop_run(stop_message::combination_not_whole, lines.bad_line, quoted_value(lines.bad_token).c_str(),
-                 separator_note(lines.bad_token));
+        stop_run(stop_message::field_not_whole, folder_paths::combination_list.name, lines.bad_line,
+                 quoted_value(lines.bad_token).c_str(), separator_note(lines.bad_token));
     return combination_list;
 }
 

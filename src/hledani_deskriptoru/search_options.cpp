@@ -7,8 +7,8 @@
 #include "common/run_stop.h"
 #include "common/shared_options.h"
 #include "data/location_member.h"
-#include "hledani_deskriptoru/search_messages.h"
 #include "vocabulary/codes.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -36,8 +36,8 @@ void split_at_tabs(std::string_view line, fields& out) {
 int whole_field(const fields& line_fields, int line_number, std::size_t column, const std::string& path) {
     int value = 0;
     if (!parse_int(line_fields[column], value))
-        stop_without_pause(stop_message::transfer::evaluation_not_whole, path.c_str(), line_number,
-                           quoted_value(line_fields[column]).c_str());
+        stop_without_pause(stop_message::field_not_whole, path.c_str(), line_number,
+                           quoted_value(line_fields[column]).c_str(), "");
     return value;
 }
 
@@ -77,7 +77,7 @@ head_lines read_head(std::string_view text, const std::string& path) {
         head.first_line = line_number;
         head.first = line_fields;
     });
-    if (!any_data) stop_without_pause(stop_message::transfer::evaluation_empty, path.c_str());
+    if (!any_data) stop_without_pause(stop_message::no_combination, path.c_str());
     if (head.first_line == 0) stop_without_pause(stop_message::transfer::evaluation_without_first, path.c_str());
     return head;
 }
@@ -114,8 +114,8 @@ ranked_combination parse_best_ranked_combination(std::string_view text, const st
     }
     const std::size_t score = column_of(head, "skore", path);
     if (!parse_real(head.first[score], best.score))
-        stop_without_pause(stop_message::table_not_a_number, path.c_str(), head.first_line,
-                           quoted_value(head.first[score]).c_str());
+        stop_without_pause(stop_message::table_field_not_a_number, path.c_str(), head.first_line,
+                           quoted_value(head.first[score]).c_str(), "");
     return best;
 }
 

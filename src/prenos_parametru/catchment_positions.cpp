@@ -25,7 +25,7 @@ catchment_positions take_catchment_positions(const catchment_table& gauged_descr
     const coordinate_columns columns{resolved[0], resolved[1]};
     for (const int column : {columns.latitude, columns.longitude})
         if (column > gauged_descriptors.value_count())
-            stop_without_pause(stop_message::coordinate_column_missing, column, descriptor_path,
+            stop_without_pause(stop_message::column_outside_table, "--souradnice", column, descriptor_path,
                                gauged_descriptors.value_count());
     catchment_positions positions;
     for (int r = 0; r < gauged_descriptors.rows; ++r)

@@ -99,7 +99,7 @@ chosen_combination chosen_set(const column_list& listed, const column_names& nam
     const combination members = members_of_list(listed, names, "--sada", path);
     for (const int column : members)
         if (!is_location_member(column) && (column < 1 || column > descriptor_count))
-            stop_without_pause(stop_message::transfer::set_column_outside, column, path, descriptor_count);
+            stop_without_pause(stop_message::column_outside_table, "--sada", column, path, descriptor_count);
     return {0, members, "", 0};
 }
 

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "ranking/evaluation_error.h"
+#include "common/run_stop.h"
 #include "scoring/baselines.h"
 #include "scoring/verdict.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include "common/input_file.h"
 #include "common/number_format.h"
 #include "common/printf_text.h"
+#include "common/run_stop.h"
 #include "data/catchment_table_file.h"
 #include "data/column_names.h"
-#include "ranking/evaluation_error.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
 
 catchment_table read_gauged_table(const input_path& input) {
     const input_file file = read_input_file(input.path);
     if (file.status == input_status::missing) stop_without_pause(evaluation_message::file_missing, input.path);
-    if (file.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, input.path);
+    if (file.status != input_status::read) stop_without_pause(stop_message::input_unreadable, input.path);
     return parse_catchment_table(file.text, input.name);
 }
 
@@ -68,7 +68,7 @@ void take_coordinates(const catchment_table& descriptors, const column_list& giv
     const coordinate_columns columns{resolved[0], resolved[1]};
     for (const int column : {columns.latitude, columns.longitude})
         if (column > descriptors.value_count())
-            stop_without_pause(stop_message::coordinate_column_missing, column, descriptor_path,
+            stop_without_pause(stop_message::column_outside_table, "--souradnice", column, descriptor_path,
                                descriptors.value_count());
     std::unordered_map<double, int> row_of_id;
     for (int r = 0; r < descriptors.rows; ++r) row_of_id.emplace(descriptors.id(r), r);
@@ -87,11 +87,11 @@ void take_coordinates(const catchment_table& descriptors, const column_list& giv
         gauged.longitude.push_back(longitude);
     }
     if (latitudes_look_like_longitudes(gauged.latitude, gauged.longitude))
-        gauged.coordinate_warning = printf_text(
-            "varovani: soubor %s: sloupec %d%s volby --souradnice ma hodnoty jako zemepisna delka (vetsinou za -60 az "
-            "60 stupnu, s vetsim rozpetim nez sloupec %d%s): volba bere sloupce v poradi SIRKA,DELKA\n",
-            descriptor_path, columns.latitude, name_note(descriptors, columns.latitude).c_str(), columns.longitude,
-            name_note(descriptors, columns.longitude).c_str());
+        gauged.coordinate_warning =
+            printf_text(warning_message::file_start, descriptor_path) +
+            printf_text(warning_message::coordinates_swapped, columns.latitude,
+                        name_note(descriptors, columns.latitude).c_str(), columns.longitude,
+                        name_note(descriptors, columns.longitude).c_str());
 }
 
 std::optional<catchment_table> gauged_table_if_readable(const input_path& input) {

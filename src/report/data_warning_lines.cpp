@@ -5,17 +5,16 @@
 #include "common/number_parse.h"
 #include "common/printf_text.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 
-std::string warning_start(const char* file_name) { return std::string("varovani: soubor ") + file_name + ": "; }
+std::string warning_start(const char* file_name) { return printf_text(warning_message::file_start, file_name); }
 
 std::string identical_rows_line(const data_warnings& warnings) {
     if (warnings.identical_groups.empty()) return "";
     std::string line = warning_start(folder_paths::descriptor_table.name) +
-                       printf_text("%d povodi ma stejne deskriptory jako jine povodi (navzajem darci ve vzdalenosti "
-                                   "0 s vahou 1e12): ",
-                                   warnings.identical_catchments);
+                       printf_text(warning_message::identical_rows, warnings.identical_catchments);
     for (std::size_t g = 0; g < warnings.identical_groups.size(); ++g) {
         if (g > 0) line += ", ";
         for (std::size_t i = 0; i < warnings.identical_groups[g].size(); ++i) {
@@ -28,11 +27,11 @@ std::string identical_rows_line(const data_warnings& warnings) {
 
 std::string codes_line(const table_codes& codes) {
     std::string line = warning_start(codes.file_name) +
-                       printf_text("%d hodnot vypada jako kod chybejicich dat (-9999, -999, -99): ", codes.count);
+                       printf_text(warning_message::missing_data_codes, codes.count);
     for (std::size_t i = 0; i < codes.listed.size(); ++i) {
         const coded_value& coded = codes.listed[i];
         const std::string name = coded.name.empty() ? "" : " " + quoted_value(coded.name);
-        line += printf_text("%sradek %d povodi %s sloupec %d%s (%g)", i == 0 ? "" : ", ", coded.line,
+        line += printf_text(warning_message::missing_data_code, i == 0 ? "" : ", ", coded.line,
                             fixed_text(coded.id, 0).c_str(), coded.column, name.c_str(), coded.value);
     }
     return line + (static_cast<std::size_t>(codes.count) > codes.listed.size() ? ", ...\n" : "\n");
@@ -45,21 +44,20 @@ std::string constant_column_lines(const data_warnings& warnings) {
     for (std::size_t i = 0; i < count && i < listed_cases; ++i) {
         const constant_column& column = warnings.constant_columns[i];
         const std::string name = column.name.empty() ? "" : " (" + column.name + ")";
-        lines += start + printf_text("deskriptor %d%s ma ve vsech povodich hodnotu %g\n", column.column, name.c_str(),
-                                     column.value);
+        lines += start + printf_text(warning_message::constant_column, column.column, name.c_str(), column.value);
     }
     if (count > listed_cases)
-        lines += start + printf_text("dalsich %zu deskriptoru ma ve vsech povodich stejnou hodnotu\n", count - listed_cases);
+        lines += start + printf_text(warning_message::more_constant_columns, count - listed_cases);
     return lines;
 }
 
 std::string zero_led_line(const zero_led_ids& ids) {
     std::string line = warning_start(ids.file_name) +
-                       printf_text("%d ID povodi zacina nulou, kterou nazvy souboru a vystupy vynechavaji: ", ids.count);
+                       printf_text(warning_message::zero_led_ids, ids.count);
     for (std::size_t i = 0; i < ids.listed.size(); ++i) {
         double id = 0.0;
         parse_real(ids.listed[i], id);
-        line += (i == 0 ? "" : ", ") + ids.listed[i] + " jako " + fixed_text(id, 0);
+        line += (i == 0 ? "" : ", ") + ids.listed[i] + warning_message::zero_led_id_read_as + fixed_text(id, 0);
     }
     return line + (static_cast<std::size_t>(ids.count) > ids.listed.size() ? ", ...\n" : "\n");
 }

@@ -16,8 +16,8 @@ const input_path descriptor_table = {"input_data/nenorm_deskriptory_povodi.txt",
 const input_path ungauged_descriptor_table = {"input_data/nenorm_deskriptory_nepozorovanych_povodi.txt",
                                               "nenorm_deskriptory_nepozorovanych_povodi.txt",
                                               stop_message::ungauged_descriptors_not_found};
-const input_path donor_rule_settings = {"settings/settings_darci.txt", "settings_darci.txt",
-                                        stop_message::donor_rule_settings_not_found};
+// Optional, so its "missing" message is never shown.
+const input_path donor_rule_settings = {"settings/settings_darci.txt", "settings_darci.txt", ""};
 const input_path calibration_efficiency_table = {"input_data/ucinnost_kalibrace.txt", "ucinnost_kalibrace.txt",
                                                  stop_message::efficiency_table_not_found};
 // Optional, so its "missing" message is never shown.

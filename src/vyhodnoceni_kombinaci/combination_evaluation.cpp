@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "common/input_file.h"
+#include "common/run_stop.h"
 #include "platform/folders.h"
-#include "ranking/evaluation_error.h"
 #include "ranking/gauged_catchments.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 #include "vyhodnoceni_kombinaci/result_files.h"
 
 
@@ -77,9 +78,9 @@ bool read_combination(const std::string& method_tag, int number,
     if (!has_deviations) stop_without_pause(evaluation_message::file_missing, deviation_path.c_str());
     if (!has_donor_counts) stop_without_pause(evaluation_message::file_missing, donor_count_path.c_str());
 
-    if (deviations.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, deviation_path.c_str());
+    if (deviations.status != input_status::read) stop_without_pause(stop_message::input_unreadable, deviation_path.c_str());
     read_deviation_text(deviations.text, deviation_path, state.origin, state.deviations);
-    if (donor_counts.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, donor_count_path.c_str());
+    if (donor_counts.status != input_status::read) stop_without_pause(stop_message::input_unreadable, donor_count_path.c_str());
     read_donor_count_text(donor_counts.text, donor_count_path, state.donor_counts);
 
     read_outcomes(state.deviations, state.donor_counts, scored, deviation_path, state.scored_ids, state.outcomes);

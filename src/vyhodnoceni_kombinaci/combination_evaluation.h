@@ -10,7 +10,7 @@
 // output folders in the working folder (the current one) and summarises them over the scored
 // targets. A combination whose folder holds neither file has 0 targets; a
 // missing folder, one of the two files without the other, or a malformed line
-// throws evaluation_error.
+// throws run_stop.
 run_evaluation evaluate_run(const std::string& method_tag,
                             const std::vector<std::vector<int>>& combination_columns, const scored_targets& scored,
                             const deviation_rescaling* rescaling = nullptr);

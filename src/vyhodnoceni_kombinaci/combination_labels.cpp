@@ -1,8 +1,9 @@
 #include "vyhodnoceni_kombinaci/combination_labels.h"
 
 #include "common/input_file.h"
+#include "common/run_stop.h"
 #include "data/descriptor_combinations.h"
-#include "ranking/evaluation_error.h"
+#include "vocabulary/stop_messages.h"
 
 std::vector<std::vector<int>> parse_combination_labels(std::string_view text, const std::string& path) {
     combination_lines lines = parse_combination_lines(text);
@@ -16,8 +17,8 @@ std::vector<std::vector<int>> parse_combination_labels(std::string_view text, co
         combinations.push_back(listed.columns);
     }
     if (lines.bad_line != 0)
-        stop_without_pause(evaluation_message::combination_not_whole, path.c_str(), lines.bad_line,
+        stop_without_pause(stop_message::field_not_whole, path.c_str(), lines.bad_line,
                            quoted_value(lines.bad_token).c_str(), separator_note(lines.bad_token));
-    if (combinations.empty()) stop_without_pause(evaluation_message::no_combination, path.c_str());
+    if (combinations.empty()) stop_without_pause(stop_message::no_combination, path.c_str());
     return combinations;
 }

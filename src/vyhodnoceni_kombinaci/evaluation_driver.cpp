@@ -6,10 +6,10 @@
 #include "common/console.h"
 #include "common/input_file.h"
 #include "common/result_file.h"
+#include "common/run_stop.h"
 #include "pages/report_page.h"
 #include "pages/target_geojson.h"
 #include "ranking/comparison.h"
-#include "ranking/evaluation_error.h"
 #include "ranking/gauged_catchments.h"
 #include "ranking/parameter_warnings.h"
 #include "ranking/ranking.h"
@@ -31,13 +31,13 @@ constexpr std::size_t console_rows = 10;
 std::string read_settings_file(const char* relative) {
     input_file file = read_input_file(relative);
     if (file.status == input_status::missing) stop_without_pause(evaluation_message::file_missing, relative);
-    if (file.status != input_status::read) stop_without_pause(evaluation_message::file_unreadable, relative);
+    if (file.status != input_status::read) stop_without_pause(stop_message::input_unreadable, relative);
     return std::move(file.text);
 }
 
 void write_file(const std::string& relative, const std::string& content) {
     if (!try_write_result_file(relative, content, write_mode::replace))
-        stop_without_pause(evaluation_message::cannot_write, relative.c_str());
+        stop_without_pause(stop_message::cannot_write, relative.c_str());
 }
 
 // The gauged tables: the parameter table where the options need it, and the
@@ -126,7 +126,7 @@ void evaluate_in_folder(const evaluation_options& options, const std::vector<std
     const char* const settings_path = folder_paths::run_settings.path;
     const char* const combinations_path = folder_paths::combination_list.path;
     const std::string method_tag = options.method_tag.empty()
-                                       ? method_tag_from_settings(read_settings_file(settings_path), settings_path)
+                                       ? method_tag_from_settings(read_settings_file(settings_path))
                                        : options.method_tag;
     const std::vector<std::vector<int>> columns =
         parse_combination_labels(read_settings_file(combinations_path), combinations_path);

@@ -1,5 +1,6 @@
 #include "vyhodnoceni_kombinaci/evaluation_options.h"
 
+#include "common/run_stop.h"
 #include "common/shared_options.h"
 
 namespace {

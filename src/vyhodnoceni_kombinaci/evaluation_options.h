@@ -32,6 +32,6 @@ struct evaluation_options {
 extern const option_table<evaluation_options> evaluation_option_table;
 
 // Options come as "--name value" or "--name=value"; a later repetition
-// replaces an earlier one. Stops (without the pause) for an unknown option, a
+// replaces an earlier one. Throws run_stop for an unknown option, a
 // missing or unexpected value, an unknown method or a stray argument.
 evaluation_options parse_options(const std::vector<std::string>& arguments);

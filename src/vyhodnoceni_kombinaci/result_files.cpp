@@ -5,7 +5,8 @@
 
 #include "common/input_file.h"
 #include "common/number_parse.h"
-#include "ranking/evaluation_error.h"
+#include "common/run_stop.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 
@@ -78,9 +79,11 @@ void for_each_filled_line(std::string_view text, Visit&& visit) {
 double read_id(const char*& p, const char* end, const std::string& path, int line_number) {
     double id = 0.0;
     const char* const start = p;
-    if (!read_real(p, end, id)) stop_without_pause(evaluation_message::not_a_number, path.c_str(), line_number, token_at(start, end).c_str());
+    if (!read_real(p, end, id))
+        stop_without_pause(stop_message::table_field_not_a_number, path.c_str(), line_number,
+                           token_at(start, end).c_str(), "");
     if (!is_whole_number(id))
-        stop_without_pause(evaluation_message::id_not_whole, path.c_str(), line_number, token_at(start, end).c_str());
+        stop_without_pause(stop_message::table_id_not_whole, path.c_str(), line_number, token_at(start, end).c_str());
     return id;
 }
 
@@ -104,7 +107,8 @@ void read_deviation_text(std::string_view text, const std::string& path, paramet
             double value = 0.0;
             const char* const token = p;
             if (!read_real(p, end, value))
-                stop_without_pause(evaluation_message::not_a_number, path.c_str(), line_number, token_at(token, end).c_str());
+                stop_without_pause(stop_message::table_field_not_a_number, path.c_str(), line_number,
+                                   token_at(token, end).c_str(), "");
             values.push_back(value);
         }
         const int count = static_cast<int>(values.size() - start);

@@ -39,7 +39,7 @@ struct donor_count_rows {
 };
 
 // Both fill the rows afresh, reusing their memory; path names the file in
-// messages. Throw evaluation_error for a malformed line.
+// messages. Throw run_stop for a malformed line.
 void read_deviation_text(std::string_view text, const std::string& path, parameter_count_origin& origin,
                          deviation_rows& rows);
 void read_donor_count_text(std::string_view text, const std::string& path, donor_count_rows& rows);

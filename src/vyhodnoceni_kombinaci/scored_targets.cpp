@@ -1,9 +1,10 @@
 #include "vyhodnoceni_kombinaci/scored_targets.h"
 
 #include "common/input_file.h"
+#include "common/run_stop.h"
 #include "data/catchment_table_file.h"
-#include "ranking/evaluation_error.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 bool scored_targets::counts(double id, const std::string& path) const {
     if (every_target()) return true;

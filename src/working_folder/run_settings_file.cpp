@@ -12,26 +12,43 @@
 
 namespace {
 
+constexpr int method_position = 5;
+
+// The value at a position from 1, where the file holds one.
+std::optional<std::string_view> token_if_there(const std::vector<std::string_view>& tokens, int position) {
+    if (static_cast<std::size_t>(position) > tokens.size()) return std::nullopt;
+    return tokens[position - 1];
+}
+
+std::optional<int> whole_value(std::string_view token) {
+    int value = 0;
+    if (!parse_int(token, value)) return std::nullopt;
+    return value;
+}
+
 // A value missing has the message it always had; a value that is there is
 // quoted, and a real written with a decimal comma is told so.
 std::string_view token_at(const std::vector<std::string_view>& tokens, int position) {
-    if (static_cast<std::size_t>(position) > tokens.size()) stop_run(stop_message::settings_value_invalid, position);
-    return tokens[position - 1];
+    const std::optional<std::string_view> token = token_if_there(tokens, position);
+    if (!token) stop_run(stop_message::settings_value_invalid, folder_paths::run_settings.name, position);
+    return *token;
 }
 
 template <class Code>
 void read_code(const std::vector<std::string_view>& tokens, int position, Code& code) {
     const std::string_view token = token_at(tokens, position);
-    int value = 0;
-    if (!parse_int(token, value))
-        stop_run(stop_message::settings_value_not_whole, position, quoted_value(token).c_str());
-    code = static_cast<Code>(value);
+    const std::optional<int> value = whole_value(token);
+    if (!value)
+        stop_run(stop_message::settings_value_not_whole, folder_paths::run_settings.name, position,
+                 quoted_value(token).c_str());
+    code = static_cast<Code>(*value);
 }
 
 void read_real(const std::vector<std::string_view>& tokens, int position, double& value) {
     const std::string_view token = token_at(tokens, position);
     if (!parse_real(token, value))
-        stop_run(stop_message::settings_value_not_real, position, quoted_value(token).c_str(),
+        stop_run(stop_message::settings_value_not_real, folder_paths::run_settings.name, position,
+                 quoted_value(token).c_str(),
                  token.find(',') != std::string_view::npos ? stop_message::decimal_comma_note : "");
 }
 
@@ -48,7 +65,7 @@ run_settings parse_run_settings(std::string_view text) {
     read_real(tokens, 2, settings.minkowski_p);
     read_code(tokens, 3, settings.root_mode);
     read_real(tokens, 4, settings.x_multiple);
-    read_code(tokens, 5, settings.method);
+    read_code(tokens, method_position, settings.method);
     read_real(tokens, 6, settings.ce_limit);
     read_real(tokens, 7, settings.deviation_limit);
     read_code(tokens, 8, settings.scope);
@@ -57,6 +74,13 @@ run_settings parse_run_settings(std::string_view text) {
 }
 
 run_settings read_run_settings() { return parse_run_settings(read_run_input(folder_paths::run_settings)); }
+
+std::optional<method_code> run_settings_method(std::string_view text) {
+    const std::optional<std::string_view> token = token_if_there(split_tokens(text), method_position);
+    const std::optional<int> value = token ? whole_value(*token) : std::nullopt;
+    if (!value) return std::nullopt;
+    return static_cast<method_code>(*value);
+}
 
 void check_run_settings(const run_settings& settings) {
     if (find_metric(settings.metric) == nullptr)

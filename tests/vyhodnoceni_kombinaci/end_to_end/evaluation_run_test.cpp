@@ -65,6 +65,23 @@ TEST_P(EvaluationMethod, ReadsTheFilesOfTheChosenMethod) {
 INSTANTIATE_TEST_SUITE_P(Cases, EvaluationMethod, testing::ValuesIn(method_cases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// docs/vyhodnoceni_kombinaci.md, "What it reads": of settings_clus.txt only the
+// fifth value is read, so values that vyber_donoru would refuse, before it or
+// after it (or none after it), do not stop the evaluation.
+TEST(EvaluationRun, ReadsOnlyTheFifthValueOfTheRunSettings) {
+    const char* const settings_texts[] = {"x 2,0 9 p 2", "1 2.0 1 1.5 2 0.9 0.2 7 -1\n",
+                                          "\xEF\xBB\xBF" "0\r\n0\r\n0\r\n0\r\n2"};
+    for (const char* settings : settings_texts) {
+        working_folder folder;
+        write_example_run(folder, "CE", 2);
+        folder.write("settings/settings_clus.txt", settings);
+
+        const evaluation_run run = run_evaluation_tool(folder.root(), {});
+        EXPECT_EQ(run.status, 0) << settings << "\n" << run.out << run.err;
+        EXPECT_EQ(run.out, example_console("CE")) << settings;
+    }
+}
+
 TEST(EvaluationRun, WorkingFolderByOption) {
     working_folder folder;
     write_example_run(folder, "MD", 1);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/run_stop.h"
 #include "ranking/comparison.h"
-#include "ranking/evaluation_error.h"
 #include "vyhodnoceni_kombinaci/evaluation_options.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST_P(EvaluationOptionsRefused, WithItsMessage) {
     try {
         parse_options(GetParam().arguments);
         FAIL() << "accepted";
-    } catch (const evaluation_error& error) {
+    } catch (const run_stop& error) {
         EXPECT_EQ(error.message, GetParam().message);
     }
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ranking/evaluation_error.h"
+#include "common/run_stop.h"
 #include "vyhodnoceni_kombinaci/result_files.h"
 
 namespace {
@@ -18,7 +18,7 @@ std::string error_of_deviations(const std::string& text, parameter_count_origin 
     deviation_rows rows;
     try {
         read_deviation_text(text, deviation_path, origin, rows);
-    } catch (const evaluation_error& error) {
+    } catch (const run_stop& error) {
         return error.message;
     }
     return "no error";
@@ -28,7 +28,7 @@ std::string error_of_donor_counts(const std::string& text) {
     donor_count_rows rows;
     try {
         read_donor_count_text(text, donor_path, rows);
-    } catch (const evaluation_error& error) {
+    } catch (const run_stop& error) {
         return error.message;
     }
     return "no error";
