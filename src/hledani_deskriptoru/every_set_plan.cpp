@@ -6,7 +6,7 @@
 #include "common/printf_text.h"
 #include "common/run_stop.h"
 #include "hledani_deskriptoru/location_numbering.h"
-#include "hledani_deskriptoru/search_messages.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "common/run_stop.h"
 #include "hledani_deskriptoru/every_set_plan.h"
 #include "hledani_deskriptoru/every_set_ranking.h"
-#include "hledani_deskriptoru/search_messages.h"
 #include "vocabulary/paths.h"
+#include "vocabulary/stop_messages.h"
 
 namespace {
 

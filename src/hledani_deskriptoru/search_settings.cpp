@@ -7,7 +7,6 @@
 #include "data/descriptor_combinations.h"
 #include "data/normalisation.h"
 #include "hledani_deskriptoru/search_comparison.h"
-#include "hledani_deskriptoru/search_messages.h"
 #include "ranking/comparison.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
@@ -21,7 +20,7 @@ namespace {
 const method_row* choose_method(const search_options& options, const run_settings& settings) {
     if (!options.method_tag.empty()) return find_method_by_tag(options.method_tag.c_str());
     const method_row* method = find_method(settings.method);
-    if (method == nullptr) stop_without_pause(search_message::method_without_screening, code_number(settings.method));
+    if (method == nullptr) stop_without_pause(stop_message::method_not_md_or_ce, code_number(settings.method));
     return method;
 }
 

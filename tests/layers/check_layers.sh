@@ -18,13 +18,13 @@ tools="vyber_donoru vyhodnoceni_kombinaci prenos_parametru hledani_deskriptoru"
 layers=(
   "vocabulary"            # names: codes and texts, paths, stop messages
   "platform"              # the operating system's calls, a POSIX and a Windows form
-  "common"                # input reader, result writer, number text, stops, options
+  "common"                # input reader, result writer, number text, stops, option tables, the worker pool
   "data"                  # catchment tables, cross-check, normalisation, combinations
   "donors"                # distances, candidates, Andrews curves, screening
   "weighted_mean scoring" # the donors' weighted parameters; the score of a combination
   "engine"                # donor pool and one target's pass
   "report plot"           # console lines and per-target texts, the record; plot scripts
-  "working_folder workers" # the working folder read and checked; the worker pool
+  "working_folder workers" # the working folder read and checked; targets on workers, committed in order
   "ranking"               # combination results, rank order, the comparison and its text
   "pages"                 # the report page, its charts and maps, the targets' GeoJSON
   "entry"                 # the one entry of every tool: options, help, folder, stops, pause
