@@ -41,9 +41,9 @@ struct search_settings {
 };
 
 // Takes the stages of the working folder (the current folder, entered by
-// entry/run_tool) that the search shares with vyber_donoru, in their order (the combination size and list come from the
-// options instead), then the search's own columns; makes the results folder.
-// Stops on any fault.
+// entry/run_tool) that the search shares with vyber_donoru, in their order
+// (the combination size and list come from the options instead), then the
+// search's own columns; makes the results folder. Stops on any fault.
 void read_search_settings(const search_options& options, int workers, search_settings& settings);
 
 // The targets a search scores, which its console counts: those the donor
