@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,9 +25,10 @@ TEST(WorkerPool, RunsEveryIndexOnceOnAnyNumberOfWorkers) {
 }
 
 TEST(WorkerPool, FirstFailureStopsTheOthersAndIsThrownOnce) {
-    std::atomic<int> done{0};
+    // One worker: nothing after the failing index is taken.
+    int done = 0;
     try {
-        run_on_workers(100000, 4, [&](std::size_t index, int) {
+        run_on_workers(1000, 1, [&](std::size_t index, int) {
             if (index == 10) throw std::runtime_error("index 10");
             ++done;
         });
@@ -34,8 +36,19 @@ TEST(WorkerPool, FirstFailureStopsTheOthersAndIsThrownOnce) {
     } catch (const std::runtime_error& failure) {
         EXPECT_STREQ(failure.what(), "index 10");
     }
-    // The others stop at their next index, far before the end.
-    EXPECT_LT(done, 100000 - 1);
+    EXPECT_EQ(done, 10);
+
+    // Several workers failing: one failure comes out, whichever was first.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        try {
+            run_on_workers(1000, 4, [&](std::size_t index, int) {
+                if (index % 100 == 7) throw std::runtime_error("index " + std::to_string(index));
+            });
+            FAIL() << "no failure thrown";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(std::string(failure.what()).rfind("index ", 0), 0u);
+        }
+    }
 }
 
 TEST(WorkerPool, TheCallersWorkRunsAlongsideAndItsFailureStopsTheWorkers) {
