@@ -30,6 +30,13 @@ std::string missing_input_hint(const input_path& input, const std::string& folde
 
 }  // namespace
 
+std::string read_input_or_stop(const char* path, const char* missing_format) {
+    input_file file = read_input_file(path);
+    if (file.status == input_status::missing) stop_without_pause(missing_format, path);
+    if (file.status != input_status::read) stop_without_pause(stop_message::input_unreadable, path);
+    return std::move(file.text);
+}
+
 std::string read_run_input(const input_path& input, const std::string& folder_name) {
     std::string text;
     if (!read_optional_run_input(input, text))

@@ -20,6 +20,11 @@ struct input_file {
 
 input_file read_input_file(const std::string& path);
 
+// Reads a file whole, stopping without the pause when it does not exist (with
+// missing_format, which takes the path) or is not a regular file or cannot be
+// read: the stops of the inputs vyhodnoceni_kombinaci reads.
+std::string read_input_or_stop(const char* path, const char* missing_format);
+
 // Reads an input file for a run, stopping it when the file is missing (with
 // the file's own message), is not a regular file or cannot be read (messages
 // that name the file). The path lies in the working folder, which is the

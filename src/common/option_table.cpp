@@ -1,6 +1,5 @@
 #include "common/option_table.h"
 
-#include <cstring>
 #include <string_view>
 
 namespace {

@@ -36,13 +36,14 @@ every_set_plan plan_every_set(const search_settings& settings) {
     const int slices = options.slices > 0 ? options.slices : options.merge_parts;
     if (static_cast<std::uint64_t>(slices) > plan.count)
         stop_without_pause(search_message::slices_too_many, slices, static_cast<unsigned long long>(plan.count));
-    if (options.folds > 0 && options.folds > scored_targets(settings))
-        stop_without_pause(search_message::folds_too_many, options.folds, scored_targets(settings));
+    const int scored = scored_targets(settings);
+    if (options.folds > 0 && options.folds > scored)
+        stop_without_pause(search_message::folds_too_many, options.folds, scored);
 
     console_write(printf_text("hledani deskriptoru, metoda %s: vsechny kombinace %d z %d deskriptoru (%s), %llu "
                               "kombinaci, %d cilovych povodi\n",
                               settings.method->tag, options.size, pool_size, pool_label(settings).c_str(),
-                              static_cast<unsigned long long>(plan.count), scored_targets(settings)));
+                              static_cast<unsigned long long>(plan.count), scored));
     plan.keep_best = keep_best_of(options, plan.count);
     if (plan.keep_best > 0)
         console_write(options.keep_best > 0

@@ -69,10 +69,6 @@ bool parse_result(std::string_view line, int parameter_count, combination_result
     return read && line.empty();
 }
 
-}  // namespace
-
-namespace {
-
 // The lines of a part, and whether its head is that of this search's slice:
 // a part of another search is foreign however whole.
 struct part_lines {

@@ -1,7 +1,5 @@
 #include "hledani_deskriptoru/search_report.h"
 
-#include <cstdio>
-
 #include "common/console.h"
 #include "common/result_file.h"
 #include "ranking/parameter_warnings.h"
@@ -31,8 +29,7 @@ run_evaluation evaluation_of(const search_settings& settings, std::vector<combin
 
 void warn_about_parameters(const search_settings& settings) {
     if (settings.options.deviations != deviation_kind::percent) return;
-    const std::string warnings = parameter_warning_lines(settings.spreads, settings.gauged.parameters.names);
-    std::fwrite(warnings.data(), 1, warnings.size(), stderr);
+    warning_write(parameter_warning_lines(settings.spreads, settings.gauged.parameters.names));
 }
 
 void print_written(const search_settings& settings, const std::vector<std::string>& paths) {

@@ -14,10 +14,7 @@
 #include "vocabulary/stop_messages.h"
 
 catchment_table read_gauged_table(const input_path& input) {
-    const input_file file = read_input_file(input.path);
-    if (file.status == input_status::missing) stop_without_pause(evaluation_message::file_missing, input.path);
-    if (file.status != input_status::read) stop_without_pause(stop_message::input_unreadable, input.path);
-    return parse_catchment_table(file.text, input.name);
+    return parse_catchment_table(read_input_or_stop(input.path, evaluation_message::file_missing), input.name);
 }
 
 namespace {

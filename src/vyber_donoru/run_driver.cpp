@@ -33,7 +33,9 @@ void run_combination(const run_context& run, const catchment_table& normalised_t
     });
 }
 
-void run_stages(int workers) {
+}  // namespace
+
+void run_leave_one_out(int workers) {
     run_context run;
     const catchment_tables tables = take_gauged_folder(run);
     take_data_warnings(tables, run.rules);
@@ -51,10 +53,6 @@ void run_stages(int workers) {
     for (std::size_t v = 0; v < combination_list.size(); ++v)
         run_combination(run, normalised_table, combination_list[v], static_cast<int>(v) + 1, workers);
 }
-
-}  // namespace
-
-void run_leave_one_out(int workers) { run_stages(workers); }
 
 int run_vyber_donoru(int workers, bool pause) {
     return run_in_folder([&] { run_leave_one_out(workers); }, stdout, pause);

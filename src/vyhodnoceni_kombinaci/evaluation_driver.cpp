@@ -28,13 +28,6 @@ namespace {
 
 constexpr std::size_t console_rows = 10;
 
-std::string read_settings_file(const char* relative) {
-    input_file file = read_input_file(relative);
-    if (file.status == input_status::missing) stop_without_pause(evaluation_message::file_missing, relative);
-    if (file.status != input_status::read) stop_without_pause(stop_message::input_unreadable, relative);
-    return std::move(file.text);
-}
-
 void write_file(const std::string& relative, const std::string& content) {
     if (!try_write_result_file(relative, content, write_mode::replace))
         stop_without_pause(stop_message::cannot_write, relative.c_str());
@@ -126,10 +119,10 @@ void evaluate_in_folder(const evaluation_options& options, const std::vector<std
     const char* const settings_path = folder_paths::run_settings.path;
     const char* const combinations_path = folder_paths::combination_list.path;
     const std::string method_tag = options.method_tag.empty()
-                                       ? method_tag_from_settings(read_settings_file(settings_path))
+                                       ? method_tag_from_settings(read_input_or_stop(settings_path, evaluation_message::file_missing))
                                        : options.method_tag;
     const std::vector<std::vector<int>> columns =
-        parse_combination_labels(read_settings_file(combinations_path), combinations_path);
+        parse_combination_labels(read_input_or_stop(combinations_path, evaluation_message::file_missing), combinations_path);
 
     const scored_targets scored = read_scored_targets(options.working_folder);
     gauged_tables tables = gauged_tables_of(options);
@@ -166,8 +159,7 @@ void evaluate_in_folder(const evaluation_options& options, const std::vector<std
         compare_schemes(inputs, scored, order, evaluation);
     }
 
-    const std::string console = console_report(evaluation, order, console_rows) + "\n" +
-                                write_reports(options.report_tag, evaluation, order,
-                                              run_record_of("vyhodnoceni_kombinaci", arguments, scored.rules));
-    std::fwrite(console.data(), 1, console.size(), stdout);
+    console_write(console_report(evaluation, order, console_rows) + "\n" +
+                  write_reports(options.report_tag, evaluation, order,
+                                run_record_of("vyhodnoceni_kombinaci", arguments, scored.rules)));
 }
