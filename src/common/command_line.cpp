@@ -80,7 +80,9 @@ column_list coordinate_columns_of_option(const std::string& value, const char* p
     const auto single = [](const column_list_item& item) {
         return !item.name.empty() || (!item.range && item.first >= 1);
     };
-    if (!parse_column_list(value, columns) || columns.size() != 2 || !single(columns[0]) || !single(columns[1]))
+    const auto same = [&] { return columns[0].name == columns[1].name && columns[0].first == columns[1].first; };
+    if (!parse_column_list(value, columns) || columns.size() != 2 || !single(columns[0]) || !single(columns[1]) ||
+        same())
         stop_without_pause(stop_message::coordinate_columns_invalid, quoted_value(value).c_str(), program);
     return columns;
 }

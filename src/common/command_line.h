@@ -73,13 +73,9 @@ using column_list = std::vector<column_list_item>;
 bool parse_column_list(std::string_view text, column_list& list);
 
 // --souradnice SIRKA,DELKA: two descriptor columns, numbers or names,
-// latitude first; ranges are refused.
+// latitude first; ranges are refused, and so is the same column or name
+// twice (data/geography resolves the names).
 column_list coordinate_columns_of_option(const std::string& value, const char* program);
-// The two columns once the names are looked up.
-struct coordinate_columns {
-    int latitude = 0;
-    int longitude = 0;
-};
 
 // Stops because an option's value is missing (an empty value, for instance).
 [[noreturn]] void stop_for_missing_value(const char* option, const char* program);

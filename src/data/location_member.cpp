@@ -1,6 +1,7 @@
 #include "data/location_member.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/input_file.h"
@@ -63,34 +64,35 @@ void check_location_metric(const run_settings& settings, const std::string& memb
 }
 
 catchment_locations locations_of(const catchment_table& raw_descriptors, coordinate_columns columns) {
-    constexpr double degree = 3.141592653589793 / 180.0;
     catchment_locations locations;
     locations.unit.reserve(static_cast<std::size_t>(raw_descriptors.rows) * 3);
     for (int r = 0; r < raw_descriptors.rows; ++r) {
-        const const_catchment_row row = raw_descriptors.row(r);
-        const double latitude = row[static_cast<std::size_t>(columns.latitude)] * degree;
-        const double longitude = row[static_cast<std::size_t>(columns.longitude)] * degree;
-        const bool known = std::isfinite(latitude) && std::isfinite(longitude);
-        const double nan = std::nan("");
-        locations.unit.push_back(known ? std::cos(latitude) * std::cos(longitude) : nan);
-        locations.unit.push_back(known ? std::cos(latitude) * std::sin(longitude) : nan);
-        locations.unit.push_back(known ? std::sin(latitude) : nan);
+        const std::array<double, 3> unit = unit_vector(position_in_row(raw_descriptors, r, columns));
+        locations.unit.insert(locations.unit.end(), unit.begin(), unit.end());
     }
     return locations;
 }
 
 namespace {
 
-// The mean of |a - b| over all pairs of a column's finite values: sorted
-// ascending, the i-th of m (from 0) is the larger of i pairs and the smaller
-// of m - 1 - i, so the sum is the sum of v_i (2i - m + 1), taken in sorted
-// order from 0.0. NaN for fewer than two values.
+// The mean of |a - b| over all pairs of a column's finite values, from the
+// gaps between neighbours once sorted ascending: the gap between the i-th and
+// the (i + 1)-th of m (from 0) lies within the (i + 1)(m - 1 - i) pairs that
+// span it, so the sum is the sum of gap_i (i + 1)(m - 1 - i), taken in sorted
+// order from 0.0. Every term is at least 0 and equal values give gaps of
+// exactly 0: a column whose values are all equal contributes exactly 0,
+// however large its values (x / sd of a column whose sd is a rounding),
+// where a sum of signed values would leave their roundings. NaN for fewer
+// than two values.
 double mean_pair_difference(std::vector<double>& values) {
     std::sort(values.begin(), values.end());
     const double m = static_cast<double>(values.size());
     if (values.size() < 2) return std::nan("");
     double sum = 0.0;
-    for (std::size_t i = 0; i < values.size(); ++i) sum += values[i] * (2.0 * static_cast<double>(i) - m + 1.0);
+    for (std::size_t i = 0; i + 1 < values.size(); ++i) {
+        const double spanning = static_cast<double>(i + 1) * (m - 1.0 - static_cast<double>(i));
+        sum += (values[i + 1] - values[i]) * spanning;
+    }
     return sum / (m * (m - 1.0) / 2.0);
 }
 
@@ -111,13 +113,6 @@ double mean_descriptor_difference(const catchment_table& normalised) {
         ++columns;
     }
     return columns > 0 ? sum / columns : std::nan("");
-}
-
-double chord(const double* a, const double* b) {
-    const double dx = a[0] - b[0];
-    const double dy = a[1] - b[1];
-    const double dz = a[2] - b[2];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 // Over all pairs of rows with a location, i < j in table order.

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/catchment_table.h"
-#include "common/command_line.h"
 #include "common/run_settings.h"
 #include "data/descriptor_combinations.h"
+#include "data/geography.h"
 
 // The location of the catchments as a member of a combination, beside its
 // descriptors. Its distance term is the chord between two catchments' points
@@ -75,8 +75,8 @@ struct catchment_locations {
 };
 
 // The unit vectors of every row of a raw descriptor table, from its columns
-// of latitude and longitude in degrees; a row whose latitude or longitude is
-// not finite has NaN ones, so it is never near another catchment.
+// of latitude and longitude in degrees (data/geography); a row without a
+// valid position has NaN ones, so it is never near another catchment.
 catchment_locations locations_of(const catchment_table& raw_descriptors, coordinate_columns columns);
 
 // The locations of a raw gauged descriptor table with their scale, from its

@@ -69,9 +69,7 @@ void take_locations(search_settings& settings, const catchment_table& descriptor
     if (!settings.options.coordinates)
         stop_without_pause(stop_message::location_needs_coordinates, "volba --detail", member.c_str());
     check_location_metric(settings.context.run.settings, member);
-    const std::vector<int> columns = columns_of_list(*settings.options.coordinates, descriptors.names, "--souradnice",
-                                                     folder_paths::descriptor_table.path);
-    settings.locations = scaled_locations(descriptors, {columns[0], columns[1]}, settings.normalised_table);
+    settings.locations = scaled_locations(descriptors, settings.gauged.position_columns, settings.normalised_table);
     settings.context.locations = &settings.locations;
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "common/number_format.h"
+#include "data/geography.h"
 #include "pages/svg_chart.h"
 #include "pages/svg_shapes.h"
-#include "report/geojson_text.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ std::size_t legend_rows(const std::vector<const map_point*>& drawn, std::size_t 
 std::vector<const map_line*> lines_drawable(const std::vector<map_line>& lines) {
     std::vector<const map_line*> drawable;
     for (const map_line& each : lines)
-        if (is_valid_position(each.latitude1, each.longitude1) && is_valid_position(each.latitude2, each.longitude2))
+        if (is_valid_position({each.latitude1, each.longitude1}) && is_valid_position({each.latitude2, each.longitude2}))
             drawable.push_back(&each);
     return drawable;
 }
@@ -216,7 +216,7 @@ std::string map_svg(const std::string& title, const std::vector<map_point>& poin
                     const std::string& ring_label, const std::vector<map_line>& lines, const std::string& line_label) {
     std::vector<const map_point*> drawn;
     for (const map_point& point : points)
-        if (is_valid_position(point.latitude, point.longitude)) drawn.push_back(&point);
+        if (is_valid_position({point.latitude, point.longitude})) drawn.push_back(&point);
     if (drawn.empty()) return "";
     const std::size_t not_drawn = points.size() - drawn.size();
     const std::vector<const map_line*> drawable = lines_drawable(lines);

@@ -8,6 +8,7 @@
 #include "common/result_file.h"
 #include "common/run_stop.h"
 #include "data/column_names.h"
+#include "data/geography.h"
 #include "data/location_member.h"
 #include "data/normalisation.h"
 #include "engine/target_pass.h"
@@ -103,22 +104,18 @@ chosen_combination chosen_set(const column_list& listed, const column_names& nam
     return {0, members, "", 0};
 }
 
-// A set with location: every catchment's position on the sphere, the
-// ungauged ones on the scale of the gauged ones.
-set_locations take_set_locations(const transfer_options& options, const combination& columns,
+// A set with location: every catchment's position on the sphere (the
+// positions read and checked before), the ungauged ones on the scale of the
+// gauged ones.
+set_locations take_set_locations(const std::optional<coordinate_columns>& coordinates, const combination& columns,
                                  const catchment_tables& tables, const catchment_table& ungauged,
-                                 const column_names& names, const run_settings& settings,
-                                 normalisation_code normalisation) {
+                                 const run_settings& settings, normalisation_code normalisation) {
     const std::string member = location_member_text(columns.back());
-    if (!options.coordinates)
-        stop_without_pause(stop_message::location_needs_coordinates, "volba --sada", member.c_str());
+    if (!coordinates) stop_without_pause(stop_message::location_needs_coordinates, "volba --sada", member.c_str());
     check_location_metric(settings, member);
-    const std::vector<int> given =
-        columns_of_list(*options.coordinates, names, "--souradnice", folder_paths::descriptor_table.path);
-    const coordinate_columns coordinates{given[0], given[1]};
     set_locations locations{
-        scaled_locations(tables.descriptor_table, coordinates, normalise_descriptors(tables.descriptor_table, normalisation)),
-        locations_of(ungauged, coordinates)};
+        scaled_locations(tables.descriptor_table, *coordinates, normalise_descriptors(tables.descriptor_table, normalisation)),
+        locations_of(ungauged, *coordinates)};
     locations.ungauged.scale = locations.gauged.scale;
     return locations;
 }
@@ -210,15 +207,20 @@ void run_transfer(const transfer_options& options, int workers) {
     run.parameters = make_parameter_lookup(tables.parameter_table);
     const catchment_table ungauged_table = take_ungauged_table(tables.descriptor_table, run.parameters);
     take_data_warnings(tables, run.rules, &ungauged_table);
-    const std::optional<catchment_positions> positions =
-        options.coordinates ? std::optional(take_catchment_positions(tables.descriptor_table, ungauged_table,
-                                                                     descriptor_names, *options.coordinates))
+    const std::optional<coordinate_columns> coordinates =
+        options.coordinates ? std::optional(resolve_coordinate_columns(*options.coordinates, descriptor_names,
+                                                                       tables.descriptor_table.value_count(),
+                                                                       folder_paths::descriptor_table.path))
                             : std::nullopt;
+    const std::optional<catchment_positions> positions =
+        coordinates ? std::optional(take_catchment_positions(tables.descriptor_table, ungauged_table, *coordinates))
+                    : std::nullopt;
+    if (positions) warning_write(positions->swapped_warning);
 
     const std::optional<set_locations> locations =
         has_location_member(chosen.columns)
-            ? std::optional(take_set_locations(options, chosen.columns, tables, ungauged_table, descriptor_names,
-                                               run.settings, descriptors.normalisation))
+            ? std::optional(take_set_locations(coordinates, chosen.columns, tables, ungauged_table, run.settings,
+                                               descriptors.normalisation))
             : std::nullopt;
     combination_rows rows = rows_on_gauged_scale(tables.descriptor_table, ungauged_table, chosen.columns,
                                                  descriptors.normalisation, locations ? &*locations : nullptr);

@@ -21,7 +21,7 @@
 //   ID, ID_darce        the two catchments
 //   vaha                the normalised inverse-distance weight
 //   vzdalenost          the descriptor distance, as the weights took it
-//   vzdalenost_km       the great-circle distance (catchment_positions.h)
+//   vzdalenost_km       the great-circle distance (data/geography)
 // A geometry whose position is not valid is null, a number that is not finite
 // null. `far_computed` says whether --interval set the far flags.
 std::string transfer_geojson_text(const std::vector<transferred_catchment>& catchments,

@@ -6,6 +6,7 @@
 
 #include "common/catchment_table.h"
 #include "common/command_line.h"
+#include "data/geography.h"
 #include "vocabulary/paths.h"
 #include "weighted_mean/weighted_parameters.h"
 
@@ -20,6 +21,7 @@ struct gauged_catchments {
     std::vector<char> scored;        // counts in a score as a target; empty: every row
     std::vector<double> latitude;    // with --souradnice, in degrees
     std::vector<double> longitude;
+    coordinate_columns position_columns;  // with --souradnice, of the raw descriptor table
     // With --souradnice: the warning line when the latitudes look like
     // longitudes (below, take_coordinates), else empty.
     std::string coordinate_warning;
@@ -33,13 +35,11 @@ struct gauged_catchments {
 catchment_table read_gauged_table(const input_path& input);
 
 // Each catchment's coordinates from the raw descriptor table, the columns of
-// --souradnice by number or by name; stops for a column that is not there,
-// for a catchment of the parameter table that the descriptor table lacks, and
-// for a latitude beyond ±90° or a longitude beyond ±180° (the first from the
-// top of the parameter table; a NaN passes). Latitudes that look like
-// longitudes (more than half of them beyond ±60°, spread wider, max - min,
-// than the longitudes, and every longitude within ±90°) get a warning line:
-// the order is SIRKA,DELKA, and swapped columns would otherwise run.
+// --souradnice resolved and each position checked by data/geography (the
+// first fault from the top of the parameter table stops; a NaN is no
+// position); stops too for a catchment of the parameter table that the
+// descriptor table lacks. Latitudes that look like longitudes get the
+// warning line of data/geography.
 void take_coordinates(const catchment_table& descriptors, const column_list& columns, gauged_catchments& gauged);
 
 // A gauged table where it is at hand: nothing when it is missing, unreadable

@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/printf_text.h"
+#include "data/geography.h"
 
 std::string json_number(double value) {
     if (!std::isfinite(value)) return json_null;
@@ -30,11 +31,6 @@ std::string json_string(const std::string& text) {
 
 std::string json_boolean(bool value) { return value ? "true" : "false"; }
 
-bool is_valid_position(double latitude, double longitude) {
-    return std::isfinite(latitude) && std::isfinite(longitude) && std::fabs(latitude) <= 90.0 &&
-           std::fabs(longitude) <= 180.0;
-}
-
 namespace {
 
 std::string position(double latitude, double longitude) {
@@ -44,12 +40,12 @@ std::string position(double latitude, double longitude) {
 }  // namespace
 
 std::string point_geometry(double latitude, double longitude) {
-    if (!is_valid_position(latitude, longitude)) return json_null;
+    if (!is_valid_position({latitude, longitude})) return json_null;
     return "{\"type\":\"Point\",\"coordinates\":" + position(latitude, longitude) + "}";
 }
 
 std::string line_geometry(double latitude1, double longitude1, double latitude2, double longitude2) {
-    if (!is_valid_position(latitude1, longitude1) || !is_valid_position(latitude2, longitude2)) return json_null;
+    if (!is_valid_position({latitude1, longitude1}) || !is_valid_position({latitude2, longitude2})) return json_null;
     return "{\"type\":\"LineString\",\"coordinates\":[" + position(latitude1, longitude1) + "," +
            position(latitude2, longitude2) + "]}";
 }

@@ -17,12 +17,8 @@ std::string json_string(const std::string& text);
 std::string json_boolean(bool value);
 inline constexpr const char* json_null = "null";
 
-// A position is drawable where latitude lies in [-90, 90] and longitude in
-// [-180, 180], both finite.
-bool is_valid_position(double latitude, double longitude);
-
 // A Point, or null (a feature without geometry) where the position is not
-// valid.
+// valid (data/geography).
 std::string point_geometry(double latitude, double longitude);
 
 // A LineString between two positions, or null where either is not valid.

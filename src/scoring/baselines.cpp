@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <utility>
 #include <vector>
 
+#include "data/geography.h"
 #include "weighted_mean/weighted_parameters.h"
 
 namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
-constexpr double radians_per_degree = std::numbers::pi / 180.0;
 
 bool is_eligible(const baseline_inputs& inputs, int row) {
     return inputs.eligible.empty() || inputs.eligible[static_cast<std::size_t>(row)] != 0;
@@ -45,29 +44,7 @@ double median_without(const std::vector<double>& sorted, std::size_t removed) {
     return low + 0.5 * (high - low);
 }
 
-struct globe_point {
-    double phi = 0.0;
-    double lambda = 0.0;
-    double cos_phi = 0.0;
-};
-
-globe_point point_of(double latitude, double longitude) {
-    const double phi = latitude * radians_per_degree;
-    return {phi, longitude * radians_per_degree, std::cos(phi)};
-}
-
-double haversine(const globe_point& a, const globe_point& b) {
-    const double half_phi = std::sin((b.phi - a.phi) / 2);
-    const double half_lambda = std::sin((b.lambda - a.lambda) / 2);
-    const double h = half_phi * half_phi + a.cos_phi * b.cos_phi * half_lambda * half_lambda;
-    return 2 * std::asin(std::min(1.0, std::sqrt(h)));
-}
-
 }  // namespace
-
-double great_circle_angle(double latitude1, double longitude1, double latitude2, double longitude2) {
-    return haversine(point_of(latitude1, longitude1), point_of(latitude2, longitude2));
-}
 
 target_outcomes regional_median_outcomes(const baseline_inputs& inputs) {
     const catchment_table& table = *inputs.parameters;
@@ -109,43 +86,38 @@ namespace {
 
 // The eligible catchments nearest to each target on the globe, by the
 // great-circle angle, nearest first and of equally near ones the first in
-// table order.
+// table order. Only catchments with a position (data/geography) are measured.
 struct nearest_finder {
-    std::vector<globe_point> points;
-    std::vector<int> by_latitude;  // the eligible rows with a latitude, by latitude
-    bool within_poles = true;
+    std::vector<sphere_point> points;  // per row; NaN throughout for no position
+    std::vector<int> by_latitude;      // the eligible rows with a position, by latitude
 
     nearest_finder(const baseline_inputs& inputs, std::span<const double> latitude, std::span<const double> longitude) {
         const int rows = inputs.parameters->rows;
         points.resize(static_cast<std::size_t>(rows));
-        for (std::size_t r = 0; r < points.size(); ++r) points[r] = point_of(latitude[r], longitude[r]);
+        for (std::size_t r = 0; r < points.size(); ++r) points[r] = sphere_point_of({latitude[r], longitude[r]});
         // A catchment lies at least its difference in latitude away, so the
         // search stops where that alone is too far.
         for (int r = 0; r < rows; ++r)
-            if (is_eligible(inputs, r) && !std::isnan(points[static_cast<std::size_t>(r)].phi)) by_latitude.push_back(r);
+            if (is_eligible(inputs, r) && has_position(r)) by_latitude.push_back(r);
         std::stable_sort(by_latitude.begin(), by_latitude.end(), [&](int a, int b) {
             return points[static_cast<std::size_t>(a)].phi < points[static_cast<std::size_t>(b)].phi;
         });
-        // Beyond the poles a latitude difference bounds nothing: every catchment is measured.
-        within_poles = std::all_of(latitude.begin(), latitude.end(), [](double value) {
-            return std::isnan(value) || std::fabs(value) <= 90.0;
-        });
     }
 
+    bool has_position(int row) const { return !std::isnan(points[static_cast<std::size_t>(row)].phi); }
+
     // Up to `count` rows other than the target's with their angles, nearest
-    // first; none for a target with a NaN coordinate.
+    // first; none for a target without a position.
     void find(int target, std::size_t count, std::vector<std::pair<double, int>>& nearest) const {
         nearest.clear();
-        const globe_point& here = points[static_cast<std::size_t>(target)];
-        if (std::isnan(here.phi) || std::isnan(here.lambda) || count == 0) return;
+        const sphere_point& here = points[static_cast<std::size_t>(target)];
+        if (!has_position(target) || count == 0) return;
         const auto farthest = [&] {
             return nearest.size() < count ? std::numeric_limits<double>::infinity() : nearest.back().first;
         };
         const auto consider = [&](int row) {
             if (row == target) return;
-            // A NaN angle (a NaN longitude) is never near.
-            const std::pair<double, int> found{haversine(here, points[static_cast<std::size_t>(row)]), row};
-            if (std::isnan(found.first)) return;
+            const std::pair<double, int> found{haversine_angle(here, points[static_cast<std::size_t>(row)]), row};
             if (nearest.size() == count && !(found < nearest.back())) return;
             if (nearest.size() == count) nearest.pop_back();
             nearest.insert(std::upper_bound(nearest.begin(), nearest.end(), found), found);
@@ -154,7 +126,6 @@ struct nearest_finder {
         // to a few roundings; the margin covers them, and sines that vanish
         // below 1e-150.
         const auto beyond = [&](int row) {
-            if (!within_poles) return false;
             const double apart = std::fabs(points[static_cast<std::size_t>(row)].phi - here.phi);
             return apart > farthest() * (1 + 1e-9) + 1e-150;
         };

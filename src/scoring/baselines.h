@@ -32,9 +32,10 @@ struct baseline_inputs {
 target_outcomes regional_median_outcomes(const baseline_inputs& inputs);
 
 // Latitude and longitude in degrees per row of the table. The distance is the
-// great-circle angle (great_circle_angle); of equally near catchments the
-// first in table order gives. A target with a NaN coordinate, or without
-// another eligible catchment with finite coordinates, has no donor.
+// great-circle angle (data/geography); of equally near catchments the first
+// in table order gives. Only a valid position is measured: a target without
+// one (a NaN in either coordinate), or without another eligible catchment
+// with one, has no donor.
 target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
                                            std::span<const double> longitude);
 
@@ -48,9 +49,3 @@ target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::s
 std::vector<target_outcomes> nearest_donors_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
                                                      std::span<const double> longitude,
                                                      std::span<const int> donor_counts);
-
-// The haversine formula on the unit sphere, coordinates in degrees:
-// phi = lat * (pi / 180), a = sin((phi2 - phi1) / 2)^2 +
-// cos(phi1) * cos(phi2) * sin((lambda2 - lambda1) / 2)^2,
-// angle = 2 * asin(min(1, sqrt(a))), in radians.
-double great_circle_angle(double latitude1, double longitude1, double latitude2, double longitude2);

@@ -201,6 +201,10 @@ inline constexpr char coordinate_columns_invalid[] =
 inline constexpr char column_outside_table[] = "volba %s: deskriptor %d neexistuje v souboru %s (1 az %d)\n";
 // A coordinate beyond its range: the file, the line, the column (and its
 // name), "sirka" or "delka", the value, the bound (90 or 180).
+// Latitude and longitude of --souradnice naming one column: the column, its
+// name note, the table's file.
+inline constexpr char coordinate_columns_same[] =
+    "volba --souradnice: sirka i delka jsou sloupec %d%s souboru %s; zadejte dva ruzne sloupce SIRKA,DELKA\n";
 inline constexpr char coordinate_out_of_range[] =
     "soubor %s, radek %d, sloupec %d%s: zemepisna %s %s je mimo -%d az %d stupnu; volba --souradnice bere sloupce v "
     "poradi SIRKA,DELKA\n";

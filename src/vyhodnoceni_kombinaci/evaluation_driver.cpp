@@ -36,6 +36,8 @@ void write_file(const std::string& relative, const std::string& content) {
 // The gauged tables: the parameter table where the options need it, and the
 // descriptor table where --souradnice needs it (with their stops, in that
 // order), else each where it is at hand, for the names and the warnings only.
+// The coordinates are taken once the warnings about the data are written
+// (take_positions), as every tool takes them.
 struct gauged_tables {
     std::optional<gauged_catchments> gauged;
     std::optional<catchment_table> descriptors;
@@ -50,14 +52,16 @@ gauged_tables gauged_tables_of(const evaluation_options& options) {
         tables.gauged.emplace();
         tables.gauged->parameters = std::move(*parameters);
     }
-    if (options.coordinates) {
-        tables.descriptors = read_gauged_table(folder_paths::descriptor_table);
-        take_coordinates(*tables.descriptors, *options.coordinates, *tables.gauged);
-        warning_write(tables.gauged->coordinate_warning);
-    } else {
-        tables.descriptors = gauged_table_if_readable(folder_paths::descriptor_table);
-    }
+    tables.descriptors = options.coordinates ? read_gauged_table(folder_paths::descriptor_table)
+                                             : gauged_table_if_readable(folder_paths::descriptor_table);
     return tables;
+}
+
+// With --souradnice: each gauged catchment's position, checked.
+void take_positions(const evaluation_options& options, gauged_tables& tables) {
+    if (!options.coordinates) return;
+    take_coordinates(*tables.descriptors, *options.coordinates, *tables.gauged);
+    warning_write(tables.gauged->coordinate_warning);
 }
 
 // The warnings about the data of the tables read, on the error stream.
@@ -127,6 +131,7 @@ void evaluate_in_folder(const evaluation_options& options, const std::vector<std
     const scored_targets scored = read_scored_targets(options.working_folder);
     gauged_tables tables = gauged_tables_of(options);
     write_data_warnings(tables, scored);
+    take_positions(options, tables);
     std::optional<gauged_catchments>& gauged = tables.gauged;
     if (gauged && scored.rules.in_use) {
         // The rules are per row of the parameter table, as the gauged tables are.

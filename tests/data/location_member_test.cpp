@@ -9,19 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "common/run_stop.h"
 #include "data/column_names.h"
+#include "data/normalisation.h"
+#include "support/stop_capture.h"
 
 namespace {
-
-std::string stop_of(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const run_stop& stop) {
-        return stop.message;
-    }
-    return "accepted";
-}
 
 TEST(LocationMember, NamesAndWhereItStands) {
     EXPECT_EQ(columns_text({2, 3, location_member(2)}), "2 3 polohax2");
@@ -86,6 +78,35 @@ TEST(LocationMember, ScaleAndDistanceTerm) {
     const double term = 2.0 * locations.scale * std::sqrt(2.0);
     EXPECT_NEAR(term, 3.514719, 1e-6);
     EXPECT_NEAR(sum, 1.0 + term * term, 1e-12);
+}
+
+// A column whose values are all equal contributes exactly 0 to the scale,
+// whatever rounding made of it: under normalisation 5 (x / sd) a constant
+// column of 0.1 has an sd of a rounding, about 1e-17, and values near 1e16,
+// where a sum of signed values kept their roundings. So normalisations 5 and 6,
+// whose differences are equal by definition, give the same scale, and the
+// constant column only adds one column of 0 to the mean over columns.
+TEST(LocationMember, AConstantColumnAddsExactlyNothingToTheScale) {
+    const int rows = 40;
+    // ID, lat, lon, a constant, two descriptors.
+    catchment_table raw(rows, 6);
+    for (int r = 0; r < rows; ++r) {
+        const double x = r;
+        const double values[6] = {x + 1, 40 + std::fmod(x * 7.3, 9.0), -80 + std::fmod(x * 3.1, 11.0), 0.1,
+                                  std::fmod(x * x * 0.37, 13.0), 100 + std::fmod(x * 5.9, 17.0)};
+        for (int c = 0; c < 6; ++c) raw.row(r)[static_cast<std::size_t>(c)] = values[c];
+    }
+    const catchment_locations locations = locations_of(raw, {1, 2});
+    const auto scale_under = [&](normalisation_code code, const combination& columns) {
+        catchment_table projected;
+        project_combination(normalise_descriptors(raw, code), columns, projected);
+        return location_scale(projected, locations);
+    };
+    const double by_sd = scale_under(normalisation_code::by_sd, {3, 4, 5});
+    const double z_score = scale_under(normalisation_code::z_score, {3, 4, 5});
+    EXPECT_NEAR(by_sd / z_score, 1.0, 1e-12);
+    // Without the constant column the mean over columns is over two, not three.
+    EXPECT_NEAR(scale_under(normalisation_code::by_sd, {4, 5}) * 2.0 / 3.0 / by_sd, 1.0, 1e-12);
 }
 
 TEST(LocationMember, NoScaleWithoutTwoPlaces) {

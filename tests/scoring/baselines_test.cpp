@@ -7,9 +7,10 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <random>
 #include <vector>
+
+#include "data/geography.h"
 
 namespace {
 
@@ -72,22 +73,6 @@ TEST(Baselines, RegionalMedianOfEveryOtherEligibleFiniteValue) {
     expect_outcomes(regional_median_outcomes(inputs_of(alone, only_first, first)), {0}, {nan});
 }
 
-TEST(Baselines, GreatCircleAngle) {
-    const double pi = std::numbers::pi;
-    const struct {
-        double lat1, lon1, lat2, lon2, angle;
-    } cases[] = {
-        {0, 0, 0, 90, pi / 2}, {0, 0, 90, 0, pi / 2}, {0, 0, 0, 180, pi}, {-90, 0, 90, 0, pi},
-        {45, 10, 45, 10, 0},   {0, 179, 0, -179, 2 * pi / 180},
-        // A quarter of a meridian away from the pole, at any longitude.
-        {90, 0, 0, 123, pi / 2},
-    };
-    for (const auto& c : cases)
-        EXPECT_NEAR(great_circle_angle(c.lat1, c.lon1, c.lat2, c.lon2), c.angle, 1e-15)
-            << c.lat1 << ' ' << c.lon1 << ' ' << c.lat2 << ' ' << c.lon2;
-    EXPECT_EQ(great_circle_angle(0, 0, 0, -10), great_circle_angle(0, 0, 0, 10));
-}
-
 TEST(Baselines, SpatialProximityTakesTheNearestEligibleCatchment) {
     const catchment_table table = table_of(1, {1, 10, 2, 20, 3, 40, 4, 5, 5, 8, 6, nan});
     const std::vector<double> latitude = {0, 0, 0, 0, nan, 60};
@@ -100,6 +85,25 @@ TEST(Baselines, SpatialProximityTakesTheNearestEligibleCatchment) {
     // but its own value is NaN. Catchment 4 (not eligible itself) takes 1.
     expect_outcomes(spatial_proximity_outcomes(inputs_of(table, eligible, targets), latitude, longitude), {1, 0, 1, 1},
                     {100, nan, nan, 100});
+}
+
+// A position is both coordinates or none: a catchment with a latitude and a
+// NaN longitude neither takes nor gives parameters, under one donor and k,
+// where its haversine (NaN) once passed for the antipode, angle pi.
+TEST(Baselines, SpatialProximityPassesOverAHalfPosition) {
+    // ID, p: 1 at (10, 20); 2 at (10, NaN); 3 at (NaN, 20); 4 at (11, 20).
+    const catchment_table table = table_of(1, {1, 10, 2, 20, 3, 40, 4, 30});
+    const std::vector<double> latitude = {10, 10, nan, 11};
+    const std::vector<double> longitude = {20, nan, 20, 20};
+    const std::vector<char> eligible = {1, 1, 1, 1};
+    const std::vector<int> targets = {0, 1, 2};
+    const std::vector<int> counts = {3};
+    // Catchment 1 takes 4 alone, under k = 3 too: 30, |30 / 10 * 100 - 100| = 200.
+    // Catchments 2 and 3 have no position: no donor.
+    expect_outcomes(spatial_proximity_outcomes(inputs_of(table, eligible, targets), latitude, longitude), {1, 0, 0},
+                    {200, nan, nan});
+    expect_outcomes(nearest_donors_outcomes(inputs_of(table, eligible, targets), latitude, longitude, counts).front(),
+                    {1, 0, 0}, {200, nan, nan});
 }
 
 // The search by latitude finds what measuring every catchment finds, ties
@@ -124,7 +128,7 @@ TEST(Baselines, SpatialProximityEqualsMeasuringEveryCatchment) {
             longitude.push_back(longitude[static_cast<std::size_t>(r) / 2]);
         } else if (kind == 1) {  // near a pole or the date line
             latitude.push_back(89.9 + lat(random) / 1000.0);
-            longitude.push_back(179.99 + lon(random) / 10000.0);
+            longitude.push_back(179.99 + lon(random) / 20000.0);
         } else if (kind < 5) {  // a cluster
             latitude.push_back(47.0 + lat(random) / 900.0);
             longitude.push_back(8.0 + lon(random) / 1800.0);
@@ -143,8 +147,9 @@ TEST(Baselines, SpatialProximityEqualsMeasuringEveryCatchment) {
         double best = std::numeric_limits<double>::infinity();
         for (int r = 0; r < rows; ++r) {
             if (r == t || eligible[static_cast<std::size_t>(r)] == 0) continue;
-            const double angle = great_circle_angle(latitude[static_cast<std::size_t>(t)], longitude[static_cast<std::size_t>(t)],
-                                                    latitude[static_cast<std::size_t>(r)], longitude[static_cast<std::size_t>(r)]);
+            const std::size_t a = static_cast<std::size_t>(t);
+            const std::size_t b = static_cast<std::size_t>(r);
+            const double angle = great_circle_angle({latitude[a], longitude[a]}, {latitude[b], longitude[b]});
             if (angle < best) {
                 best = angle;
                 nearest = r;

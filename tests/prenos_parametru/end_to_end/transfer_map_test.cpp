@@ -8,8 +8,8 @@
 //   10: 1 (distance 3, weight 0.25), 3 (1, 0.75);   30: 3 (7, 0.3), 5 (3, 0.7);
 //   50: 3 (1e-12, 1).
 // Positions (latitude, longitude):
-//   gauged 1 (0, 90), 2 (10, 10), 3 (0, -45), 4 (-10, 20), 5 (100, 0): not valid
-//   ungauged 10 (0, 0), 30 (0, 45), 50 (nan, 0): not valid
+//   gauged 1 (0, 90), 2 (10, 10), 3 (0, -45), 4 (-10, 20), 5 (0, nan): no position
+//   ungauged 10 (0, 0), 30 (0, 45), 50 (nan, 0): no position
 // Great circles on the equator, 6371 km times the angle in radians:
 //   10-1 and 30-3 a quarter, 6371 pi / 2; 10-3 an eighth, 6371 pi / 4.
 // With --interval 0.2 the percentiles are 0, 100, 0 and 30 is far.
@@ -32,7 +32,7 @@ using namespace donor_rules_fixture;
 const std::string folder_name = "output_data/prenos_MD_kombinace_1/";
 
 void write_folder(const working_folder& folder) {
-    folder.write_inputs(settings_clus, parameters, "1\t0\t0\t90\n2\t1\t10\t10\n3\t2\t0\t-45\n4\t4.5\t-10\t20\n5\t6\t100\t0\n",
+    folder.write_inputs(settings_clus, parameters, "1\t0\t0\t90\n2\t1\t10\t10\n3\t2\t0\t-45\n4\t4.5\t-10\t20\n5\t6\t0\tnan\n",
                         settings_deskriptory, combinations);
     folder.write(settings_path, rule_settings);
     folder.write(efficiency_path, efficiency_table);
