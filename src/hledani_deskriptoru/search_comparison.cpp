@@ -119,8 +119,8 @@ void compare_forward_steps(const forward_bootstrap& bootstrap, std::size_t steps
     evaluation.comparison = comparison_of(inputs, best.number, best_outcomes.front(), best_scores, first_percent,
                                           baselines, baseline_scores);
     for (std::size_t k = 0; k < steps; ++k)
-        for (const std::vector<double>& baseline : baseline_scores)
-            evaluation.combinations[k].shares_below_baselines.push_back(share_lower(bootstrap.scores[k], baseline));
+        evaluation.combinations[k].shares_below_baselines = shares_below_baselines(
+            evaluation.combinations[k].score, bootstrap.scores[k], *evaluation.comparison, baseline_scores);
     keep_map(inputs, best.number, scored_target_ids(settings.context), best_outcomes.front(), baselines.ranked,
              evaluation);
 }

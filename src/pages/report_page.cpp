@@ -204,7 +204,8 @@ std::string verdict_section(const run_evaluation& evaluation) {
                 html += cell("") + cell("", true);
                 continue;
             }
-            const bool shown = scheme->verdict.state != verdict_state::not_shown;
+            const bool shown =
+                scheme->verdict.state == verdict_state::better || scheme->verdict.state == verdict_state::worse;
             html += cell(statistic_text(scheme->verdict.share)) + std::string(shown ? "<td class=\"text\"><b>" : "<td class=\"text\">") +
                     verdict_word(scheme->verdict.state) + (shown ? "</b></td>" : "</td>");
         }

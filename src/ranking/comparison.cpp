@@ -122,11 +122,19 @@ run_comparison comparison_of(const comparison_inputs& inputs, int best_number, c
     comparison.other_kind = spread_ranks ? deviation_kind::percent : deviation_kind::spread;
     comparison.schemes.push_back(scheme_of(std::to_string(best_number), first_ranked, first_scores));
     comparison.other_schemes.push_back(scheme_of(std::to_string(best_number), first_other, other_first_scores));
+    // The verdict of a row (with its resample scores) against another.
+    const auto verdict_of = [](const scheme_result& scheme, std::span<const double> scheme_scores,
+                               const scheme_result& against, std::span<const double> against_scores) {
+        return paired_verdict_of(scheme.summary.score, scheme_scores, against.summary.score, against_scores);
+    };
+    // A baseline's row holds the best combination's verdict against it.
     for (std::size_t b = 0; b < count; ++b) {
         comparison.schemes.push_back(scheme_of(baseline_names[b], baselines.ranked[b], scores[b]));
-        comparison.schemes.back().verdict = paired_verdict_of(first_scores, scores[b]);
+        comparison.schemes.back().verdict =
+            verdict_of(comparison.schemes.front(), first_scores, comparison.schemes.back(), scores[b]);
         comparison.other_schemes.push_back(scheme_of(baseline_names[b], baselines.other[b], scores[count + 1 + b]));
-        comparison.other_schemes.back().verdict = paired_verdict_of(other_first_scores, scores[count + 1 + b]);
+        comparison.other_schemes.back().verdict = verdict_of(comparison.other_schemes.front(), other_first_scores,
+                                                             comparison.other_schemes.back(), scores[count + 1 + b]);
     }
     // A further scheme is weighed against the baseline to beat, the last one
     // (spatial proximity with k donors where coordinates are given).
@@ -135,9 +143,11 @@ run_comparison comparison_of(const comparison_inputs& inputs, int best_number, c
         const std::span<const double> ranked = scores[further_first + f];
         const std::span<const double> other = scores[further_first + further.size() + f];
         comparison.schemes.push_back(scheme_of(further[f].name, *further[f].outcomes, ranked));
-        comparison.schemes.back().verdict = paired_verdict_of(ranked, scores[count - 1]);
+        comparison.schemes.back().verdict =
+            verdict_of(comparison.schemes.back(), ranked, comparison.schemes[count], scores[count - 1]);
         comparison.other_schemes.push_back(scheme_of(further[f].name, further_other[f], other));
-        comparison.other_schemes.back().verdict = paired_verdict_of(other, scores[2 * count]);
+        comparison.other_schemes.back().verdict =
+            verdict_of(comparison.other_schemes.back(), other, comparison.other_schemes[count], scores[2 * count]);
     }
     for (std::size_t k = 0; k < baselines.sweep_ranked.size(); ++k) {
         const std::string name = std::string(baseline_names[2]) + std::to_string(k + 1);
@@ -188,10 +198,20 @@ void compare_best_targets(const comparison_inputs& inputs, std::vector<combinati
         if (rank > 0 && best[rank].ids == best[0].ids && !std::isnan(result.score) && !std::isnan(first.score))
             result.share_first_lower = share_lower(scores[0], scores[rank]);
         if (best[rank].ids == best[0].ids)
-            for (const std::vector<double>& baseline : baseline_scores)
-                result.shares_below_baselines.push_back(share_lower(scores[rank], baseline));
+            result.shares_below_baselines =
+                shares_below_baselines(result.score, scores[rank], *evaluation.comparison, baseline_scores);
     }
     keep_map(inputs, first.number, best[0].ids, first_outcomes, baselines.ranked, evaluation);
+}
+
+std::vector<double> shares_below_baselines(double score, std::span<const double> resample_scores,
+                                           const run_comparison& comparison,
+                                           const std::vector<std::vector<double>>& baseline_scores) {
+    std::vector<double> shares;
+    for (std::size_t b = 0; b < baseline_scores.size(); ++b)
+        shares.push_back(
+            share_between_scores(score, resample_scores, comparison.schemes[b + 1].summary.score, baseline_scores[b]));
+    return shares;
 }
 
 bool is_baseline(const scheme_result& scheme) {

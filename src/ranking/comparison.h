@@ -93,6 +93,13 @@ void keep_map(const comparison_inputs& inputs, int combination, const std::vecto
               const target_outcomes& outcomes, const std::vector<target_outcomes>& baselines,
               run_evaluation& evaluation);
 
+// A combination's shares of resamples in which it scores strictly lower than
+// each baseline (baseline_scores, as comparison_of leaves them), NaN where it
+// or the baseline has no score.
+std::vector<double> shares_below_baselines(double score, std::span<const double> resample_scores,
+                                           const run_comparison& comparison,
+                                           const std::vector<std::vector<double>>& baseline_scores);
+
 // Whether a scheme of the comparison is one of the baselines.
 bool is_baseline(const scheme_result& scheme);
 

@@ -8,6 +8,7 @@
 #include "common/printf_text.h"
 #include "data/column_names.h"
 #include "data/descriptor_combinations.h"
+#include "ranking/comparison.h"
 #include "ranking/verdict_text.h"
 #include "report/console_lines.h"
 
@@ -61,7 +62,13 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
     if (named) text += "\tnazvy_deskriptoru";
     text += "\tpovodi\tbez_daru\tskore\tpodil_s_darci";
     if (evaluation.comparison) text += "\tskore_p05\tskore_p95\tpodil_lepsi_1";
-    const std::size_t baselines = evaluation.comparison ? evaluation.comparison->schemes.size() - 1 : 0;
+    // One share per baseline; the further schemes (a search's cross-validated
+    // choice, its best of the other kind) follow them and have none.
+    std::size_t baselines = 0;
+    if (evaluation.comparison)
+        while (baselines + 1 < evaluation.comparison->schemes.size() &&
+               is_baseline(evaluation.comparison->schemes[baselines + 1]))
+            ++baselines;
     for (std::size_t b = 1; b <= baselines; ++b) text += "\tpodil_lepsi_" + evaluation.comparison->schemes[b].name;
     for (int p = 1; p <= evaluation.parameter_count; ++p) {
         const std::string suffix = '_' + parameter_label(evaluation.parameter_names, p);

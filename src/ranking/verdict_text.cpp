@@ -45,8 +45,11 @@ std::vector<std::string> baselines_with_differing_verdicts(const run_comparison&
     const std::vector<scheme_result>& percent = schemes_under(comparison, deviation_kind::percent);
     const std::vector<scheme_result>& spread = schemes_under(comparison, deviation_kind::spread);
     std::vector<std::string> differing;
+    // A missing verdict under either measure disagrees with nothing.
+    const auto given = [](const scheme_result& scheme) { return scheme.verdict.state != verdict_state::none; };
     for (std::size_t s = 1; s < percent.size() && s < spread.size(); ++s)
-        if (percent[s].verdict.state != spread[s].verdict.state) differing.push_back(scheme_label(percent[s], comparison));
+        if (given(percent[s]) && given(spread[s]) && percent[s].verdict.state != spread[s].verdict.state)
+            differing.push_back(scheme_label(percent[s], comparison));
     return differing;
 }
 

@@ -13,7 +13,8 @@
 // The schemes of the comparison under one measure.
 const std::vector<scheme_result>& schemes_under(const run_comparison& comparison, deviation_kind kind);
 
-// The baselines (by their labels) whose verdicts differ between the two measures.
+// The baselines (by their labels) whose verdicts differ between the two
+// measures, where both give one.
 std::vector<std::string> baselines_with_differing_verdicts(const run_comparison& comparison);
 
 // Why the scaled measure decides where the two disagree, as one sentence.

@@ -12,8 +12,10 @@
 // two schemes that tie in most resamples are not shown either way rather
 // than called worse. Any two schemes over the same targets in the same order
 // are weighed so: the best combination against a baseline, or any other
-// scheme row.
-enum class verdict_state { better, worse, not_shown };
+// scheme row. A scheme without a score (NaN: no target, or a parameter
+// without a finite deviation) has no verdict against anything, nor anything
+// against it: its share is NaN and its state none.
+enum class verdict_state { better, worse, not_shown, none };
 
 struct paired_verdict {
     double share = 0.0;  // NaN without resamples
@@ -25,7 +27,15 @@ inline constexpr double verdict_level = 0.95;
 // The verdict of the two shares: the scheme's of resamples strictly lower,
 // and the other's.
 paired_verdict verdict_of_shares(double share_lower, double share_higher);
-paired_verdict paired_verdict_of(std::span<const double> scheme_scores, std::span<const double> other_scores);
+// The verdict of a scheme (its score and resample scores) against another.
+paired_verdict paired_verdict_of(double scheme_score, std::span<const double> scheme_scores, double other_score,
+                                 std::span<const double> other_scores);
 
-// The verdict's word in the reports: "lepsi", "horsi", "neprokazano".
+// The share of resamples in which a scheme scores strictly lower than
+// another, where both have a score; NaN otherwise.
+double share_between_scores(double scheme_score, std::span<const double> scheme_scores, double other_score,
+                            std::span<const double> other_scores);
+
+// The verdict's word in the reports: "lepsi", "horsi", "neprokazano", and
+// "-" for none.
 const char* verdict_word(verdict_state state);

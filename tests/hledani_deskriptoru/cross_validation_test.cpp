@@ -227,6 +227,34 @@ TEST(CrossValidation, ConsolePageAndKeptBest) {
     EXPECT_FALSE(fs::exists(plain.path("output_data/hledani_MD/krizova_validace_2.txt")));
 }
 
+// Ranked by the scaled measure, the cross-validated row has no outcomes in
+// percent: its percent score is nan, so it has no share and no verdict there
+// ("nan -", where it once read "0.0000 horsi" against resamples that were
+// all +infinity), and a missing verdict disagrees with nothing. The ranking
+// has one share per baseline and none for the further row, which would be
+// nan on every line.
+TEST(CrossValidation, UnderTheScaledMeasureTheRowWithoutAPercentScoreHasNoVerdict) {
+    const working_folder folder;
+    copy_example(folder);
+    std::vector<std::string> arguments = folds_run;
+    arguments.insert(arguments.end(), {"--souradnice", "2,3", "--odchylka", "rozpeti", "--prevzorkovani", "200"});
+    const program_run run = search(folder, arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nkrizova validace proti prostorova blizkost k: procenta nan -, rozpeti "), std::string::npos)
+        << run.out;
+    const std::size_t caution = run.out.find("pozor: verdikty procent a rozpeti se lisi");
+    if (caution != std::string::npos) {
+        EXPECT_EQ(run.out.substr(caution, run.out.find('\n', caution) - caution).find("krizova"), std::string::npos);
+    }
+    const std::vector<std::string> schemes = lines_of(folder.read("output_data/hledani_MD/srovnani_2.txt"));
+    const std::vector<std::string> row = fields_of(schemes[5]);
+    ASSERT_EQ(row.front(), "krizova_validace");
+    EXPECT_EQ(std::vector<std::string>(row.end() - 5, row.end()),
+              (std::vector<std::string>{"nan", "nan", "nan", "nan", "-"}));
+    const std::string header = lines_of(folder.read("output_data/hledani_MD/vsechny_2.txt")).front();
+    EXPECT_NE(header.find("\tpodil_lepsi_prostorova_blizkost_k\tmedian_p1\t"), std::string::npos) << header;
+}
+
 // Where the descriptor table names its columns, the file gains the names
 // after the columns, as the ranking does, and the console and the page name
 // the sets; the figures are those of the numbered table.

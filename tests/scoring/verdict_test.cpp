@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,14 +45,31 @@ TEST(Verdict, ShareOfPairedResamplesStrictlyLower) {
     const std::vector<double> scheme = {1, 2, 3, nan, 5, 1, 1, 1, 1, 1};
     const std::vector<double> other = {2, 2, nan, nan, 4, 2, 2, 2, 2, 2};
     // Lower in resamples 1, 3 and 6 to 10: 7 of 10.
-    const paired_verdict verdict = paired_verdict_of(scheme, other);
+    const paired_verdict verdict = paired_verdict_of(1.0, scheme, 2.0, other);
     EXPECT_EQ(verdict.share, 0.7);
     EXPECT_EQ(verdict.state, verdict_state::not_shown);
     // The other way round only resample 5 is lower (2 and 4 are ties).
-    EXPECT_EQ(paired_verdict_of(other, scheme).share, 0.1);
+    EXPECT_EQ(paired_verdict_of(2.0, other, 1.0, scheme).share, 0.1);
     // Equal scores in every resample: a tie, not shown either way.
-    EXPECT_EQ(paired_verdict_of(scheme, scheme).share, 0.0);
-    EXPECT_EQ(paired_verdict_of(scheme, scheme).state, verdict_state::not_shown);
+    EXPECT_EQ(paired_verdict_of(1.0, scheme, 1.0, scheme).share, 0.0);
+    EXPECT_EQ(paired_verdict_of(1.0, scheme, 1.0, scheme).state, verdict_state::not_shown);
+}
+
+// A scheme without a score (NaN) is weighed against nothing, nor anything
+// against it, whatever its resample scores: no share, no verdict ("-"),
+// where its resamples, all NaN and so +infinity, once made it lose every one.
+TEST(Verdict, NoVerdictWithoutAScore) {
+    const std::vector<double> none = {nan, nan, nan};
+    const std::vector<double> some = {1, 2, 3};
+    for (const auto& [first, second] : {std::pair{nan, 2.0}, std::pair{2.0, nan}, std::pair{nan, nan}}) {
+        const paired_verdict verdict = paired_verdict_of(first, std::isnan(first) ? none : some, second,
+                                                         std::isnan(second) ? none : some);
+        EXPECT_TRUE(std::isnan(verdict.share));
+        EXPECT_EQ(verdict.state, verdict_state::none);
+        EXPECT_TRUE(std::isnan(share_between_scores(first, some, second, some)));
+    }
+    EXPECT_STREQ(verdict_word(verdict_state::none), "-");
+    EXPECT_EQ(share_between_scores(1.0, some, 2.0, std::vector<double>{2, 2, 2}), 1.0 / 3.0);
 }
 
 }  // namespace

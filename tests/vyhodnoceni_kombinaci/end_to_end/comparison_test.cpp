@@ -214,6 +214,36 @@ TEST(EvaluationComparison, TargetsGeojsonWorkedByHand) {
                         feature("40", "[40,0]", "40", "56.25", "32.5", "52.95975", "lepsi") + "\n]}\n");
 }
 
+// Over no scored target (the donor rules keep every target out of the
+// scores) every scheme has no score, so no share and no verdict: "nan" and
+// "-" under both measures, where the shares of resamples of nothing once
+// read 0.0000 and "neprokazano".
+TEST(EvaluationComparison, NoScoredTargetGivesNoShareAndNoVerdict) {
+    working_folder folder;
+    write_comparison_run(folder);
+    folder.write("input_data/ucinnost_kalibrace.txt", "10\t0.5\n20\t0.5\n30\t0.5\n40\t0.5\n50\t0.5\n");
+    folder.write("settings/settings_darci.txt", "-inf\n0.9\n0\n");
+    const evaluation_run run = run_evaluation_tool(folder.root(), {"--souradnice", "2,3", "--prevzorkovani", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("neprokazano):\n"
+                           "proti regionalni median: procenta nan -, rozpeti nan -\n"
+                           "proti prostorova blizkost: procenta nan -, rozpeti nan -\n"
+                           "proti prostorova blizkost k: procenta nan -, rozpeti nan -\n\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("pozor"), std::string::npos);
+    const std::string comparison = folder.read("output_data/vyhodnoceni_MD_srovnani.txt");
+    for (const char* scheme : {"regionalni_median", "prostorova_blizkost", "prostorova_blizkost_k"})
+        EXPECT_NE(comparison.find(std::string("\n") + scheme + "\t0\t0\tnan\tnan\tnan\tnan\tnan\tnan\tnan\t-\tnan\tnan"
+                                                              "\tnan\tnan\t-\n"),
+                  std::string::npos)
+            << scheme << '\n' << comparison;
+    // The ranking's shares against the three baselines: none either.
+    EXPECT_NE(folder.read("output_data/vyhodnoceni_MD.txt")
+                  .find("\n1\t1\t1\t2\t0\t0\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\t0\t"),
+              std::string::npos);
+}
+
 // The figures depend on nothing but the draws: the same from run to run and
 // on one processor as on all of them (taskset narrows the workers).
 TEST(EvaluationComparison, BootstrapIsReproducibleForAnyNumberOfWorkers) {

@@ -66,4 +66,18 @@ TEST(EvaluationVerdictText, DisagreementLineOnlyWhereTheMeasuresDiffer) {
               lines_before_the_verdicts + "proti prostorova blizkost k: procenta 0.0000 lepsi, rozpeti 0.9990 lepsi\n");
 }
 
+// A row without a score under one measure (the search's cross-validated
+// choice, ranked by the scaled measure, has no outcomes in percent) has no
+// verdict there: "nan -", and it disagrees with nothing.
+TEST(EvaluationVerdictText, AMissingVerdictIsNoDisagreement) {
+    run_evaluation evaluation = compared(verdict_state::better);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    evaluation.comparison->schemes.push_back(scheme("krizova_validace", 9, 0.01, verdict_state::worse));
+    evaluation.comparison->other_schemes.push_back(scheme("krizova_validace", nan, nan, verdict_state::none));
+    const std::string lines = verdict_lines(evaluation);
+    EXPECT_TRUE(lines.ends_with("krizova validace proti prostorova blizkost k: procenta nan -, rozpeti 0.0100 horsi\n"))
+        << lines;
+    EXPECT_EQ(lines.find("pozor"), std::string::npos) << lines;
+}
+
 }  // namespace
