@@ -5,6 +5,7 @@
 
 #include "common/input_file.h"
 #include "common/number_parse.h"
+#include "common/printf_text.h"
 #include "common/run_stop.h"
 #include "vocabulary/codes.h"
 #include "vocabulary/stop_messages.h"
@@ -26,29 +27,50 @@ const option_definition* find_definition(std::span<const option_definition> defi
 
 bool given_option::is(const char* name) const { return std::strcmp(definition->name, name) == 0; }
 
+std::string quoted_option_value(std::string_view value) {
+    std::string quoted;
+    for (const char c : quoted_value(value)) {
+        const auto code = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (code < 0x20 || code == 0x7f) {
+            quoted += printf_text("\\x%02x", static_cast<unsigned>(code));
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted;
+}
+
 const method_row& method_of_option(const std::string& value) {
     const method_row* method = find_method_by_tag(value.c_str());
-    if (method == nullptr) stop_without_pause(stop_message::unknown_method, quoted_value(value).c_str());
+    if (method == nullptr) stop_without_pause(stop_message::unknown_method, quoted_option_value(value).c_str());
     return *method;
 }
 
 const deviation_kind_row& deviation_kind_of_option(const std::string& value, const char* program) {
     const deviation_kind_row* kind = find_deviation_kind_by_option(value.c_str());
-    if (kind == nullptr) stop_without_pause(stop_message::deviation_kind_unknown, quoted_value(value).c_str(), program);
+    if (kind == nullptr) stop_without_pause(stop_message::deviation_kind_unknown, quoted_option_value(value).c_str(), program);
     return *kind;
 }
 
 int resample_count_of_option(const std::string& value, const char* program) {
     int count = 0;
     if (!parse_int(value, count) || count < 1)
-        stop_without_pause(stop_message::resample_count_invalid, quoted_value(value).c_str(), program);
+        stop_without_pause(stop_message::resample_count_invalid, quoted_option_value(value).c_str(), program);
+    if (count > max_resamples)
+        stop_without_pause(stop_message::resample_count_too_large, quoted_option_value(value).c_str(), max_resamples, program);
     return count;
 }
 
 int proximity_donors_of_option(const std::string& value, const char* program) {
     int count = 0;
     if (!parse_int(value, count) || count < 1)
-        stop_without_pause(stop_message::proximity_donors_invalid, value.c_str(), program);
+        stop_without_pause(stop_message::proximity_donors_invalid, quoted_option_value(value).c_str(), program);
     return count;
 }
 
@@ -83,7 +105,7 @@ column_list coordinate_columns_of_option(const std::string& value, const char* p
     const auto same = [&] { return columns[0].name == columns[1].name && columns[0].first == columns[1].first; };
     if (!parse_column_list(value, columns) || columns.size() != 2 || !single(columns[0]) || !single(columns[1]) ||
         same())
-        stop_without_pause(stop_message::coordinate_columns_invalid, quoted_value(value).c_str(), program);
+        stop_without_pause(stop_message::coordinate_columns_invalid, quoted_option_value(value).c_str(), program);
     return columns;
 }
 
@@ -93,7 +115,7 @@ std::string report_tag_of_option(const std::string& value, const char* program) 
     };
     bool valid = !value.empty() && value.size() <= report_tag_max_length;
     for (const char c : value) valid = valid && allowed(c);
-    if (!valid) stop_without_pause(stop_message::report_tag_invalid, quoted_value(value).c_str(), program);
+    if (!valid) stop_without_pause(stop_message::report_tag_invalid, quoted_option_value(value).c_str(), program);
     return value;
 }
 
@@ -106,7 +128,7 @@ std::vector<given_option> parse_command_line(const std::vector<std::string>& arg
     std::vector<given_option> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (!argument.starts_with("-")) stop_without_pause(extra_argument, quoted_value(argument).c_str(), program);
+        if (!argument.starts_with("-")) stop_without_pause(extra_argument, quoted_option_value(argument).c_str(), program);
 
         std::string name = argument;
         std::optional<std::string> attached;
@@ -115,7 +137,7 @@ std::vector<given_option> parse_command_line(const std::vector<std::string>& arg
             attached = argument.substr(equals + 1);
         }
         const option_definition* definition = find_definition(definitions, name);
-        if (definition == nullptr) stop_without_pause(unknown_option, quoted_value(name).c_str(), program);
+        if (definition == nullptr) stop_without_pause(unknown_option, quoted_option_value(name).c_str(), program);
         given_option option{definition, {}};
         if (!definition->takes_value) {
             if (attached) stop_without_pause(unexpected_value, name.c_str(), program);

@@ -42,7 +42,10 @@ struct deviation_kind_row;
 // The options of the tools that score combinations, each stopping on a value
 // it does not take. --odchylka: "procenta" or "rozpeti".
 const deviation_kind_row& deviation_kind_of_option(const std::string& value, const char* program);
-// --prevzorkovani: a whole number from 1.
+// --prevzorkovani: a whole number from 1 to max_resamples. Beyond it the
+// intervals and shares of the bootstrap settle no further digit of the
+// reports, while the time grows with every resample (2^31 - 1 ran for hours).
+inline constexpr int max_resamples = 100000;
 int resample_count_of_option(const std::string& value, const char* program);
 // --blizkost-k: a whole number from 1.
 int proximity_donors_of_option(const std::string& value, const char* program);
@@ -71,6 +74,11 @@ struct column_list_item {
 using column_list = std::vector<column_list_item>;
 // False for an empty item or a range that is not two whole numbers N <= M.
 bool parse_column_list(std::string_view text, column_list& list);
+
+// A value of the command line as a stop quotes it: as quoted_value
+// (common/input_file), each control character written as \n, \t, \r or
+// \xNN, so that the stop stays one line whatever the shell passed.
+std::string quoted_option_value(std::string_view value);
 
 // --souradnice SIRKA,DELKA: two descriptor columns, numbers or names,
 // latitude first; ranges are refused, and so is the same column or name

@@ -2,6 +2,8 @@
 
 #include "common/command_line.h"
 #include "common/option_table.h"
+#include "common/run_stop.h"
+#include "vocabulary/stop_messages.h"
 #include "vocabulary/codes.h"
 
 // The rows of the options that more than one tool takes, each declared here
@@ -103,6 +105,14 @@ constexpr option_row<Settings> proximity_donors_option(
                 imply_comparison(settings);
                 settings.proximity_donors = proximity_donors_of_option(option.value, program);
             }};
+}
+
+// --blizkost-k weighs spatial proximity, which takes the coordinates: a
+// rule between options, for the table's check.
+template <class Settings>
+void check_proximity_needs_coordinates(const Settings& settings) {
+    if (settings.proximity_donors > 0 && !settings.coordinates)
+        stop_without_pause(stop_message::option_needs_coordinates, "--blizkost-k");
 }
 
 // --odchylka procenta|rozpeti: `deviations`; no comparison.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
 #include "common/shared_options.h"
@@ -15,14 +14,14 @@ namespace {
 int positive(const given_option& option) {
     int value = 0;
     if (!parse_int(option.value, value) || value < 1)
-        stop_without_pause(search_message::not_a_size, option.definition->name, quoted_value(option.value).c_str());
+        stop_without_pause(search_message::not_a_size, option.definition->name, quoted_option_value(option.value).c_str());
     return value;
 }
 
 int fold_count(const given_option& option) {
     int value = 0;
     if (!parse_int(option.value, value) || value < 2)
-        stop_without_pause(search_message::bad_folds, option.value.c_str());
+        stop_without_pause(search_message::bad_folds, quoted_option_value(option.value).c_str());
     return value;
 }
 
@@ -32,7 +31,7 @@ void parse_slice(const std::string& text, search_options& options) {
     int slices = 0;
     if (slash == std::string::npos || !parse_int(std::string_view(text).substr(0, slash), slice) ||
         !parse_int(std::string_view(text).substr(slash + 1), slices) || slice < 1 || slice > slices)
-        stop_without_pause(search_message::bad_slice, quoted_value(text).c_str());
+        stop_without_pause(search_message::bad_slice, quoted_option_value(text).c_str());
     options.slice = slice;
     options.slices = slices;
 }
@@ -86,7 +85,7 @@ void check_combination(const search_options& options, const given_flags& given) 
         stop_without_pause(search_message::needs_forward, "--jistota");
     if (options.location && options.mode == search_mode::detail)
         stop_without_pause(search_message::needs_all_or_forward, "--poloha");
-    if (options.location && !options.coordinates) stop_without_pause(search_message::location_without_coordinates);
+    if (options.location && !options.coordinates) stop_without_pause(stop_message::option_needs_coordinates, "--poloha");
     if (options.location && (given.slice || options.merge_parts > 0))
         stop_without_pause(search_message::location_and_parts);
     if (options.mode != search_mode::detail) return;
@@ -106,12 +105,13 @@ void check_search_options(search_options& options, const std::vector<given_optio
     if (detail && (all || forward)) stop_without_pause(search_message::detail_and_mode);
     options.mode = all ? search_mode::all : forward ? search_mode::forward : detail ? search_mode::detail : search_mode::none;
     check_combination(options, flags_of(given));
+    check_proximity_needs_coordinates(options);
 }
 
 double certainty_of(const std::string& value) {
     double certainty = 0.0;
     if (!parse_real(value, certainty) || !(certainty > 0.0 && certainty <= 1.0))
-        stop_without_pause(search_message::bad_certainty, quoted_value(value).c_str());
+        stop_without_pause(search_message::bad_certainty, quoted_option_value(value).c_str());
     return certainty;
 }
 
@@ -130,7 +130,7 @@ constexpr option_row<settings> rows[] = {
       "a odchylky"},
      [](settings& options, const given_option& option, const char*) {
          if (!parse_column_list(option.value, options.detail))
-             stop_without_pause(search_message::bad_pool, "--detail", quoted_value(option.value).c_str());
+             stop_without_pause(search_message::bad_pool, "--detail", quoted_option_value(option.value).c_str());
      }},
     {{"--max", "N", "s --postupne: nejvyse N deskriptoru"},
      [](settings& options, const given_option& option, const char*) { options.max_size = positive(option); }},
@@ -148,7 +148,7 @@ constexpr option_row<settings> rows[] = {
       "(bez volby: ze vsech deskriptoru)"},
      [](settings& options, const given_option& option, const char*) {
          if (!parse_column_list(option.value, options.pool))
-             stop_without_pause(search_message::bad_pool, "--deskriptory", quoted_value(option.value).c_str());
+             stop_without_pause(search_message::bad_pool, "--deskriptory", quoted_option_value(option.value).c_str());
      }},
     {{"--cast", "I/K", "s --vsechny: spocte jen I-tou z K casti kombinaci"},
      [](settings& options, const given_option& option, const char*) { parse_slice(option.value, options); }},

@@ -1,6 +1,5 @@
 #include "prenos_parametru/transfer_options.h"
 
-#include "common/input_file.h"
 #include "common/number_parse.h"
 #include "common/run_stop.h"
 #include "common/shared_options.h"
@@ -11,7 +10,7 @@ namespace {
 int combination_number_of(const std::string& value) {
     int number = 0;
     if (!parse_int(value, number) || number < 1)
-        stop_without_pause(stop_message::transfer::combination_option_invalid, quoted_value(value).c_str());
+        stop_without_pause(stop_message::transfer::combination_option_invalid, quoted_option_value(value).c_str());
     return number;
 }
 
@@ -20,7 +19,7 @@ double interval_level_of(const given_option& option) {
     if (!option.has_value) return 0.9;
     double level = 0.0;
     if (!parse_real(option.value, level) || !(level > 0.0 && level < 1.0))
-        stop_without_pause(stop_message::transfer::interval_option_invalid, quoted_value(option.value).c_str());
+        stop_without_pause(stop_message::transfer::interval_option_invalid, quoted_option_value(option.value).c_str());
     return level;
 }
 
@@ -42,7 +41,7 @@ constexpr option_row<settings> rows[] = {
      [](settings& options, const given_option& option, const char*) {
          column_list set;
          if (!parse_column_list(option.value, set))
-             stop_without_pause(stop_message::transfer::set_option_invalid, quoted_value(option.value).c_str());
+             stop_without_pause(stop_message::transfer::set_option_invalid, quoted_option_value(option.value).c_str());
          options.set = std::move(set);
      }},
     {{"--nahradni-darci", nullptr,

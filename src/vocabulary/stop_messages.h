@@ -189,11 +189,18 @@ inline constexpr char deviation_kind_unknown[] =
     "volba --odchylka: '%s' neni procenta ani rozpeti (napoveda: %s --help)\n";
 inline constexpr char resample_count_invalid[] =
     "volba --prevzorkovani: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
+// The value, the most resamples taken, the program.
+inline constexpr char resample_count_too_large[] =
+    "volba --prevzorkovani: %s prevzorkovani je prilis mnoho, nejvyse %d (napoveda: %s --help)\n";
 inline constexpr char proximity_donors_invalid[] =
     "volba --blizkost-k: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
 // --znacka: the value quoted short, the program.
 inline constexpr char report_tag_invalid[] =
     "volba --znacka: '%s' neni platna znacka: jen pismena, cislice, - a _, nejvyse 40 znaku (napoveda: %s --help)\n";
+// An option that weighs where the catchments lie (--blizkost-k, --poloha)
+// without them.
+inline constexpr char option_needs_coordinates[] =
+    "volba %s potrebuje --souradnice SIRKA,DELKA (sloupce zemepisne sirky a delky)\n";
 inline constexpr char coordinate_columns_invalid[] =
     "volba --souradnice: '%s' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: %s --help)\n";
 // A descriptor column of an option (--souradnice, --sada) beyond the table:
@@ -296,8 +303,6 @@ inline constexpr char detail_and_mode[] = "volbu --detail nelze spojit s --vsech
 inline constexpr char slice_and_merge[] = "volby --cast a --sloucit nelze spojit\n";
 inline constexpr char bad_folds[] =
     "volba --krizove: '%s' neni cele cislo od 2 (napoveda: hledani_deskriptoru --help)\n";
-inline constexpr char location_without_coordinates[] =
-    "volba --poloha potrebuje --souradnice SIRKA,DELKA (sloupce zemepisne sirky a delky)\n";
 inline constexpr char location_and_parts[] = "volbu --poloha nelze spojit s --cast ani --sloucit\n";
 inline constexpr char folds_and_parts[] =
     "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n";

@@ -39,7 +39,8 @@ const option_table<evaluation_options> evaluation_option_table{
      "pres parametry, mensi je lepsi). Zapise output_data/vyhodnoceni_<metoda>.txt\n"
      "a output_data/vyhodnoceni_<metoda>.html.\n",
      "poradi kombinaci deskriptoru podle prenosu vynechanim po jednom"},
-    rows};
+    rows,
+    [](settings& options, const std::vector<given_option>&) { check_proximity_needs_coordinates(options); }};
 
 evaluation_options parse_options(const std::vector<std::string>& arguments) {
     return parse_with_table(evaluation_option_table, arguments);

@@ -44,7 +44,7 @@ TEST(SearchOptions, ComparisonDeviationAndDetail) {
         {{"--vsechny", "2", "--srovnani"}, true},
         {{"--vsechny", "2", "--souradnice=2,3"}, true},
         {{"--vsechny", "2", "--prevzorkovani", "50"}, true},
-        {{"--vsechny", "2", "--blizkost-k", "8"}, true},
+        {{"--vsechny", "2", "--blizkost-k", "8", "--souradnice", "2,3"}, true},
         {{"--postupne", "--jistota", "0.9"}, true},
     };
     for (const auto& c : implied) {
@@ -57,7 +57,7 @@ TEST(SearchOptions, ComparisonDeviationAndDetail) {
     EXPECT_EQ(forward.certainty, 1.0);
     EXPECT_EQ(columns_of_list(*forward.coordinates, {}, "--souradnice", "t.txt"), (std::vector<int>{2, 3}));
     EXPECT_EQ(forward.resamples, 7);
-    EXPECT_EQ(parse_search_options({"--vsechny", "2", "--blizkost-k=8"}).proximity_donors, 8);
+    EXPECT_EQ(parse_search_options({"--vsechny", "2", "--blizkost-k=8", "--souradnice", "2,3"}).proximity_donors, 8);
     EXPECT_FALSE(parse_search_options({"--vsechny", "2"}).comparison_options_given);
 
     const search_options detail = parse_search_options({"--detail", "6,1-2", "--odchylka", "rozpeti", "--metoda", "CE"});
@@ -136,6 +136,11 @@ const refused_case refused_cases[] = {
      "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n"},
     {"FoldsWithMerge", {"--vsechny", "2", "--sloucit", "2", "--krizove", "5"},
      "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n"},
+    {"ProximityDonorsWithoutCoordinates", {"--vsechny", "2", "--blizkost-k", "8"},
+     "volba --blizkost-k potrebuje --souradnice SIRKA,DELKA (sloupce zemepisne sirky a delky)\n"},
+    {"ResamplesBeyondTheLimit", {"--postupne", "--prevzorkovani", "100001"},
+     "volba --prevzorkovani: 100001 prevzorkovani je prilis mnoho, nejvyse 100000 (napoveda: hledani_deskriptoru "
+     "--help)\n"},
     {"LocationWithoutCoordinates", {"--vsechny", "2", "--poloha"},
      "volba --poloha potrebuje --souradnice SIRKA,DELKA (sloupce zemepisne sirky a delky)\n"},
     {"LocationWithSlice", {"--vsechny", "2", "--poloha", "--souradnice", "2,3", "--cast", "1/2"},

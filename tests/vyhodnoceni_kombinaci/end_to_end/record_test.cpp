@@ -110,6 +110,8 @@ TEST(EvaluationRecord, RefusesATagThatIsNoPlainName) {
         {"a b", "a b"},                              // a space
         {"\xc4\x8d", "\xc4\x8d"},                    // a letter beyond ASCII
         {std::string(41, 'x'), std::string(41, 'x')},  // one over 40
+        {"a\nb", "a\\nb"},                             // a line end, quoted escaped: one line
+        {"a\tb\x01", "a\\tb\\x01"},                    // a tab and another control character
     };
     const working_folder folder;
     write_results(folder);

@@ -82,6 +82,21 @@ const refused_case refused_cases[] = {
      "volba --blizkost-k: '2.5' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
     {"ResamplesBeyondInt", {"--prevzorkovani=99999999999"},
      "volba --prevzorkovani: '99999999999' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    // 2^31 - 1 resamples would run for hours: the limit is stated.
+    {"ResamplesBeyondTheLimit", {"--prevzorkovani", "100001"},
+     "volba --prevzorkovani: 100001 prevzorkovani je prilis mnoho, nejvyse 100000 (napoveda: vyhodnoceni_kombinaci "
+     "--help)\n"},
+    {"ResamplesAtMost", {"--prevzorkovani=2147483647"},
+     "volba --prevzorkovani: 2147483647 prevzorkovani je prilis mnoho, nejvyse 100000 (napoveda: "
+     "vyhodnoceni_kombinaci --help)\n"},
+    // Spatial proximity takes the coordinates.
+    {"ProximityDonorsWithoutCoordinates", {"--blizkost-k", "3"},
+     "volba --blizkost-k potrebuje --souradnice SIRKA,DELKA (sloupce zemepisne sirky a delky)\n"},
+    // A value with a line end or a tab is quoted with them escaped: one line.
+    {"ProximityDonorsOverTwoLines", {"--blizkost-k", "3\n4"},
+     "volba --blizkost-k: '3\\n4' neni cele cislo od 1 (napoveda: vyhodnoceni_kombinaci --help)\n"},
+    {"CoordinatesSameColumn", {"--souradnice", "lat,lat"},
+     "volba --souradnice: 'lat,lat' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: vyhodnoceni_kombinaci --help)\n"},
     {"CoordinatesOne", {"--souradnice", "2"},
      "volba --souradnice: '2' nejsou dva sloupce deskriptoru SIRKA,DELKA (napoveda: vyhodnoceni_kombinaci --help)\n"},
     {"CoordinatesThree", {"--souradnice", "2,3,4"},
@@ -130,7 +145,7 @@ TEST(EvaluationOptions, ComparisonAndDeviation) {
 
     EXPECT_TRUE(parse_options({"--prevzorkovani", "1"}).comparison);
     EXPECT_EQ(none.proximity_donors, 0);  // max_darcu, else 5
-    const evaluation_options donors = parse_options({"--blizkost-k", "3"});
+    const evaluation_options donors = parse_options({"--blizkost-k", "3", "--souradnice", "2,3"});
     EXPECT_TRUE(donors.comparison);
     EXPECT_EQ(donors.proximity_donors, 3);
     const evaluation_options spread = parse_options({"--odchylka", "rozpeti"});
