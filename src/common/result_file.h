@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,3 +19,9 @@ bool try_write_result_file(const std::string& path, std::string_view bytes, writ
 // temporary name beside it (unique to this process), then renamed over the
 // path, so a run that is interrupted or killed leaves no half file.
 void write_result_file_whole(const std::string& path, std::string_view bytes);
+
+// The files a report set may have beside its report that this run did not
+// write (a comparison, a map, a list of an earlier run's options) are
+// removed, so that a folder never holds one run's report beside another's
+// companion. Stops with "nelze odstranit soubor <path>" where one stays.
+void remove_unwritten(std::span<const std::string> companions, std::span<const std::string> written);

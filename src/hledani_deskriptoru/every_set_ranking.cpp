@@ -125,5 +125,9 @@ void finish_every_set(const search_settings& settings, const every_set_plan& pla
         output.paths.push_back(descriptors);
     }
     console_write(output.console);
-    print_written(settings, output.paths);
+    const std::string& folder = settings.folder;
+    print_written(settings, output.paths,
+                  {folder_paths::search_comparison(folder, size), folder_paths::search_targets_map(folder, size),
+                   folder_paths::search_best_list(folder, size), folder_paths::search_descriptor_weights(folder, size),
+                   folder_paths::search_cross_validation(folder, size)});
 }

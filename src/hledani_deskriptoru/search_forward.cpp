@@ -91,13 +91,18 @@ void search_forward(const search_settings& settings) {
     if (evaluation.comparison) write_result_file_whole(comparison, comparison_file_text(evaluation));
     write_result_file_whole(page, forward_page_html(selection, evaluation, settings.pool, settings.context.targets));
     write_result_file_whole(list, combination_list_text(evaluation.combinations, best));
-    if (!evaluation.comparison) return print_written(settings, {table, page, list});
+    // The companions an earlier selection may have left: its comparison, its
+    // map, its list for another last size.
+    const std::string map = folder_paths::forward_targets_map(settings.folder);
+    std::vector<std::string> companions{comparison, map};
+    for (std::size_t size = 1; size <= settings.pool.size() + 1; ++size)
+        companions.push_back(folder_paths::forward_best_list(settings.folder, size));
+    if (!evaluation.comparison) return print_written(settings, {table, page, list}, companions);
     console_write("\n" + comparison_table(evaluation) + "\n");
     std::vector<std::string> written{table, comparison, page, list};
     if (evaluation.mapped) {
-        const std::string map = folder_paths::forward_targets_map(settings.folder);
         write_result_file_whole(map, targets_geojson_text(evaluation));
         written.insert(written.begin() + 3, map);
     }
-    print_written(settings, written);
+    print_written(settings, written, companions);
 }

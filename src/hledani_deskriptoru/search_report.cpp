@@ -32,10 +32,13 @@ void warn_about_parameters(const search_settings& settings) {
     warning_write(parameter_warning_lines(settings.spreads, settings.gauged.parameters.names));
 }
 
-void print_written(const search_settings& settings, const std::vector<std::string>& paths) {
+void print_written(const search_settings& settings, const std::vector<std::string>& paths,
+                   const std::vector<std::string>& companions) {
     for (const std::string& path : paths) console_write("zapsano: " + path + "\n");
+    remove_unwritten(companions, paths);
     if (paths.empty()) return;
     const std::string record = folder_paths::record_file(paths.front());
-    write_result_file_whole(
-        record, run_record_text(run_record_of("hledani_deskriptoru", settings.options.arguments, settings.context.run.rules)));
+    run_record what = run_record_of("hledani_deskriptoru", settings.options.arguments, settings.context.run.rules);
+    what.written = paths;
+    write_result_file_whole(record, run_record_text(what));
 }

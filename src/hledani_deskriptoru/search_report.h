@@ -16,6 +16,8 @@ run_evaluation evaluation_of(const search_settings& settings, std::vector<combin
 // rozpeti, to which they point.
 void warn_about_parameters(const search_settings& settings);
 
-// The files a mode wrote on the console, and then the record of them, named
-// after the first and written last.
-void print_written(const search_settings& settings, const std::vector<std::string>& paths);
+// The files a mode wrote on the console; then the companions of its report
+// that it did not write (common/result_file's remove_unwritten) removed, and
+// the record of what it wrote, named after the first and written last.
+void print_written(const search_settings& settings, const std::vector<std::string>& paths,
+                   const std::vector<std::string>& companions = {});

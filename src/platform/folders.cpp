@@ -30,6 +30,14 @@ bool remove_folder_tree(const std::string& path) {
     return !error;
 }
 
+bool remove_file_if_present(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path file = utf8_path(path);
+    if (std::filesystem::is_directory(file, error)) return false;
+    std::filesystem::remove(file, error);
+    return !error;
+}
+
 bool enter_folder(const std::string& path) {
     std::error_code error;
     std::filesystem::current_path(utf8_path(path), error);

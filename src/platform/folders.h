@@ -15,6 +15,10 @@ bool make_folders(const std::string& path);
 // Removes the folder and everything in it; true when it is gone (or never was).
 bool remove_folder_tree(const std::string& path);
 
+// Removes a file, never a folder; true when no file is left at the path
+// (removed, or none was there).
+bool remove_file_if_present(const std::string& path);
+
 // The process's current folder as UTF-8 text; "." when it cannot be told.
 std::string current_folder();
 

@@ -85,6 +85,7 @@ std::string run_record_text(const run_record& record, const std::vector<file_rea
     for (const file_read& file : files)
         text += printf_text("vstup\t%s\t%llu\t%016llx\n", one_line(file.path).c_str(),
                             static_cast<unsigned long long>(file.size), static_cast<unsigned long long>(file.checksum));
+    for (const std::string& path : record.written) text += "vystup\t" + one_line(path) + "\n";
     return text;
 }
 

@@ -16,6 +16,9 @@ struct run_record {
     bool rules_in_use = false;           // settings/settings_darci.txt was read
     int not_donors = 0;                  // catchments the rules keep from being donors
     int not_scored = 0;                  // targets the rules keep out of the scores
+    // The report files the run wrote, in order (the evaluation's and the
+    // search's, whose folders keep other runs' reports).
+    std::vector<std::string> written;
 };
 
 struct donor_rules;
@@ -31,7 +34,8 @@ std::string command_line_text(const char* program, const std::vector<std::string
 // The record's text over the files read: lines "nastroj", "prikaz",
 // "nastaveni_behu", "nastaveni_deskriptoru", "pravidla_darcu",
 // "vynechano_darcu", "vynechano_cilu", then one "vstup" line per file read
-// (path, size in bytes, FNV-1a 64 in 16 hex digits).
+// (path, size in bytes, FNV-1a 64 in 16 hex digits) and one "vystup" line
+// per report file written (path).
 std::string run_record_text(const run_record& record, const std::vector<file_read>& files);
 
 // The record over the files read so far.

@@ -237,6 +237,7 @@ inline constexpr char location_without_spread[] =
 
 // Output. %s is the path as the run names it.
 inline constexpr char cannot_write[] = "nelze zapsat soubor %s\n";
+inline constexpr char cannot_remove[] = "nelze odstranit soubor %s\n";
 inline constexpr char cannot_create_folder[] = "nelze vytvorit slozku %s\n";
 
 // Standard output failed (written to the error stream, at the end of a run).

@@ -93,24 +93,27 @@ std::vector<parameter_spread> spreads_with_warnings(const std::optional<gauged_c
 }
 
 // Writes the ranking, the comparison, the page, the map and, last, the record
-// of them all; returns their console lines.
+// of them all, removing a comparison or a map that an earlier run under the
+// same name left and this one does not write; returns their console lines.
 std::string write_reports(const std::string& report_tag, const run_evaluation& evaluation,
-                          const std::vector<std::size_t>& order, const run_record& record) {
+                          const std::vector<std::size_t>& order, run_record record) {
     const std::string tag = folder_paths::with_report_tag(evaluation.method_tag, report_tag);
     const std::string text_path = folder_paths::evaluation_table(tag);
     const std::string comparison_path = folder_paths::evaluation_comparison(tag);
     const std::string page_path = folder_paths::evaluation_page(tag);
-    write_file(text_path, ranking_file_text(evaluation, order));
-    if (evaluation.comparison) write_file(comparison_path, comparison_file_text(evaluation));
-    write_file(page_path, report_page_html(evaluation, order));
-    std::string lines = "zapsano: " + text_path + "\n";
-    if (evaluation.comparison) lines += "zapsano: " + comparison_path + "\n";
-    lines += "zapsano: " + page_path + "\n";
-    if (evaluation.mapped) {
-        const std::string map_path = folder_paths::evaluation_targets_map(tag);
-        write_file(map_path, targets_geojson_text(evaluation));
-        lines += "zapsano: " + map_path + "\n";
-    }
+    const std::string map_path = folder_paths::evaluation_targets_map(tag);
+    std::vector<std::string>& written = record.written;
+    const auto write = [&](const std::string& path, const std::string& content) {
+        write_file(path, content);
+        written.push_back(path);
+    };
+    write(text_path, ranking_file_text(evaluation, order));
+    if (evaluation.comparison) write(comparison_path, comparison_file_text(evaluation));
+    write(page_path, report_page_html(evaluation, order));
+    if (evaluation.mapped) write(map_path, targets_geojson_text(evaluation));
+    remove_unwritten(std::vector<std::string>{comparison_path, map_path}, written);
+    std::string lines;
+    for (const std::string& path : written) lines += "zapsano: " + path + "\n";
     const std::string record_path = folder_paths::record_file(text_path);
     write_file(record_path, run_record_text(record));
     // The record goes unannounced: the console stays what it was.

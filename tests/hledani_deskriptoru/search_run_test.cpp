@@ -358,6 +358,44 @@ std::vector<ranked_set> read_ranking(const std::string& text) {
 // where no single descriptor scores, the best of --vsechny 2), each later step
 // the best of the sets that extend the step before, and it stops where no
 // extension scores lower.
+// A search replaces or removes every companion of its report: rerun under
+// the same name without the comparison, the cross-validation or --nejlepsich,
+// it leaves none of theirs beside its ranking; a forward selection that stops
+// at another size leaves no list of the size before; each record lists what
+// its run wrote (docs/hledani_deskriptoru.md, "Output files").
+TEST(SearchRun, ARerunLeavesNoCompanionOfTheRunBefore) {
+    const working_folder folder;
+    copy_example(folder, md_settings);
+    const std::string in = "output_data/hledani_MD/";
+    ASSERT_EQ(search(folder, {"--vsechny", "2", "--deskriptory", "1-5", "--nejlepsich", "4", "--krizove", "3",
+                              "--souradnice", "2,3", "--prevzorkovani", "20"})
+                  .status,
+              0);
+    for (const char* file : {"srovnani_2.txt", "vsechny_2_cile.geojson", "deskriptory_2.txt", "krizova_validace_2.txt"})
+        ASSERT_TRUE(folder.exists(in + file)) << file;
+    ASSERT_EQ(search(folder, {"--vsechny", "2", "--deskriptory", "1-5"}).status, 0);
+    EXPECT_EQ(folder.list(in), (std::vector<std::string>{"nejlepsi_kombinace_2.txt", "vsechny_2.html", "vsechny_2.txt",
+                                                         "vsechny_2_zaznam.txt"}));
+    EXPECT_TRUE(folder.read(in + "vsechny_2_zaznam.txt")
+                    .ends_with("vystup\t" + in + "vsechny_2.txt\nvystup\t" + in + "vsechny_2.html\nvystup\t" + in +
+                               "nejlepsi_kombinace_2.txt\n"));
+
+    ASSERT_EQ(search(folder, {"--postupne", "--deskriptory", "1-5", "--souradnice", "2,3", "--prevzorkovani", "20"})
+                  .status,
+              0);
+    const std::vector<std::string> forward = folder.list(in);
+    const auto list = std::find_if(forward.begin(), forward.end(),
+                                   [](const std::string& name) { return name.starts_with("nejlepsi_kombinace_postupne_"); });
+    ASSERT_NE(list, forward.end());
+    ASSERT_NE(*list, "nejlepsi_kombinace_postupne_1.txt");
+    ASSERT_EQ(search(folder, {"--postupne", "--deskriptory", "1-5", "--max", "1"}).status, 0);
+    for (const char* file : {"srovnani_postupne.txt", "postupne_cile.geojson"}) EXPECT_FALSE(folder.exists(in + file));
+    EXPECT_FALSE(folder.exists(in + *list));
+    EXPECT_TRUE(folder.exists(in + "nejlepsi_kombinace_postupne_1.txt"));
+    // The report of --vsechny 2 is another report set: it stays.
+    EXPECT_TRUE(folder.exists(in + "vsechny_2.txt"));
+}
+
 TEST(SearchRun, ForwardSelectionTakesTheBestExtensionAtEachStep) {
     for (const auto& [settings, tag] : {std::pair{md_settings, "MD"}, std::pair{ce_settings, "CE"}}) {
         const working_folder folder;

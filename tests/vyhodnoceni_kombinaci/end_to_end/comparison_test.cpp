@@ -244,6 +244,33 @@ TEST(EvaluationComparison, NoScoredTargetGivesNoShareAndNoVerdict) {
               std::string::npos);
 }
 
+// A run replaces or removes every companion of its report: a rerun under
+// the same name without the comparison leaves no comparison or map of the
+// run before beside its ranking (docs/vyhodnoceni_kombinaci.md, "Output
+// files"), and its record lists what it wrote.
+TEST(EvaluationComparison, ARerunLeavesNoCompanionOfTheRunBefore) {
+    working_folder folder;
+    write_comparison_run(folder);
+    for (const std::vector<std::string>& tag : {std::vector<std::string>{}, {"--znacka", "b"}}) {
+        const std::string name = tag.empty() ? "output_data/vyhodnoceni_MD" : "output_data/vyhodnoceni_MD_b";
+        std::vector<std::string> compared = tag;
+        compared.insert(compared.end(), {"--souradnice", "2,3", "--prevzorkovani", "5"});
+        ASSERT_EQ(run_evaluation_tool(folder.root(), compared).status, 0);
+        ASSERT_TRUE(folder.exists(name + "_srovnani.txt"));
+        ASSERT_TRUE(folder.exists(name + "_cile.geojson"));
+        const std::string record = folder.read(name + "_zaznam.txt");
+        EXPECT_TRUE(record.ends_with("vystup\t" + name + ".txt\nvystup\t" + name + "_srovnani.txt\nvystup\t" + name +
+                                     ".html\nvystup\t" + name + "_cile.geojson\n"))
+            << record;
+
+        const evaluation_run plain = run_evaluation_tool(folder.root(), tag);
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        EXPECT_FALSE(folder.exists(name + "_srovnani.txt"));
+        EXPECT_FALSE(folder.exists(name + "_cile.geojson"));
+        EXPECT_TRUE(folder.read(name + "_zaznam.txt").ends_with("vystup\t" + name + ".txt\nvystup\t" + name + ".html\n"));
+    }
+}
+
 // The figures depend on nothing but the draws: the same from run to run and
 // on one processor as on all of them (taskset narrows the workers).
 TEST(EvaluationComparison, BootstrapIsReproducibleForAnyNumberOfWorkers) {

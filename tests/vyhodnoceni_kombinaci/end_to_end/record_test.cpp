@@ -81,13 +81,16 @@ TEST(EvaluationRecord, SaysWhatProducedTheReportsUnderTheTaggedNames) {
                                input_line(deviation_path_1, deviation_file) +
                                input_line(donor_count_path_1, donor_count_file);
     const std::string tool = "nastroj\t" + version.out.substr(0, version.out.size() - 1) + "\n";
+    // Last, the reports written, in the order the console names them.
     EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_zaznam.txt"),
-              tool + "prikaz\tvyhodnoceni_kombinaci\n" + shared + plain_inputs + tables);
+              tool + "prikaz\tvyhodnoceni_kombinaci\n" + shared + plain_inputs + tables +
+                  "vystup\toutput_data/vyhodnoceni_MD.txt\nvystup\toutput_data/vyhodnoceni_MD.html\n");
     // With --metoda the settings file is not read (docs/vyhodnoceni_kombinaci.md, "Options").
     EXPECT_EQ(folder.read("output_data/vyhodnoceni_MD_v1-a_2_zaznam.txt"),
               tool + "prikaz\tvyhodnoceni_kombinaci --znacka v1-a_2 --metoda=md\n" +
                   "nastaveni_behu\tneucteno\n" + shared.substr(shared.find("nastaveni_deskriptoru")) +
-                  input_line("settings/kombinace_deskriptoru.txt", combinations) + tables);
+                  input_line("settings/kombinace_deskriptoru.txt", combinations) + tables +
+                  "vystup\toutput_data/vyhodnoceni_MD_v1-a_2.txt\nvystup\toutput_data/vyhodnoceni_MD_v1-a_2.html\n");
 
     // A second run on the same inputs writes the same record.
     const std::string first = folder.read("output_data/vyhodnoceni_MD_zaznam.txt");
