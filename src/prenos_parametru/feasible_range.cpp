@@ -17,19 +17,23 @@ feasible_range feasible_range_of(const run_context& run, const donor_pool& pool,
                                  const std::vector<parameter_bound>& bounds) {
     const int c = run.parameters.parameter_count();
     const double infinity = std::numeric_limits<double>::infinity();
-    feasible_range range{std::vector<double>(static_cast<std::size_t>(c), infinity),
-                         std::vector<double>(static_cast<std::size_t>(c), -infinity), false};
+    const auto count = static_cast<std::size_t>(c);
+    feasible_range range{std::vector<double>(count, infinity), std::vector<double>(count, -infinity), false,
+                         std::vector<double>(count), std::vector<int>(count, 0)};
     for (int r = 0; r < pool.rows.rows; ++r) {
         const const_catchment_row values = run.parameters.row(pool.rows.id(r));
-        for (std::size_t h = 0; h < range.lower.size(); ++h) {
+        for (std::size_t h = 0; h < count; ++h) {
             if (values[h + 1] < range.lower[h]) range.lower[h] = values[h + 1];
             if (values[h + 1] > range.upper[h]) range.upper[h] = values[h + 1];
+            if (!std::isnan(values[h + 1])) ++range.calibrated_values[h];
         }
     }
+    for (std::size_t h = 0; h < count; ++h) range.miss_share[h] = 1.0 / (range.calibrated_values[h] + 1.0);
     for (std::size_t h = 0; h < bounds.size(); ++h) {
         if (!bounds[h].given) continue;
         range.lower[h] = bounds[h].lower;
         range.upper[h] = bounds[h].upper;
+        range.miss_share[h] = 0.0;
         range.from_file = true;
     }
     return range;

@@ -15,6 +15,11 @@ struct feasible_range {
     std::vector<double> lower;  // per parameter
     std::vector<double> upper;
     bool from_file = false;     // meze_parametru.txt gave at least one parameter's bounds
+    // Per parameter, the share of further values like the gauged ones that
+    // the range leaves out on each side: 1/(m + 1) for the range of m
+    // calibrated values (prediction_interval.h), 0 for the file's bounds.
+    std::vector<double> miss_share;
+    std::vector<int> calibrated_values;  // m per parameter, for the console
 };
 
 feasible_range feasible_range_of(const run_context& run, const donor_pool& pool,

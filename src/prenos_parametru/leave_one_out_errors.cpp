@@ -42,7 +42,8 @@ error_scale scale_of(const run_context& run, const donor_pool& pool, int paramet
 }  // namespace
 
 leave_one_out_summary leave_one_out_intervals(const run_context& run, const donor_pool& pool,
-                                              bool fallback_to_candidates, double level, int workers) {
+                                              bool fallback_to_candidates, double level,
+                                              const std::vector<double>& range_miss, int workers) {
     const int c = run.parameters.parameter_count();
     const pass_results pass = leave_one_out_parameters(run, pool, fallback_to_candidates, workers);
     const std::vector<double>& transferred = pass.parameters;
@@ -59,7 +60,7 @@ leave_one_out_summary leave_one_out_intervals(const run_context& run, const dono
             const double error = transfer_error(scale, calibrated, transferred[static_cast<std::size_t>(target * c + h)]);
             if (std::isfinite(error)) errors.push_back(error);
         }
-        intervals.parameters.push_back(fit_interval(scale, errors, level));
+        intervals.parameters.push_back(fit_interval(scale, errors, level, range_miss[static_cast<std::size_t>(h)]));
     }
     for (int target = 0; target < pool.table_row_count(); ++target) {
         const double distance = pass.minimum_distances[static_cast<std::size_t>(target)];

@@ -19,5 +19,8 @@ struct leave_one_out_summary {
     prediction_intervals intervals;
     std::vector<double> nearest_distances;
 };
+// The intervals are those of a cut to a range that misses range_miss[h] of
+// parameter h on each side (feasible_range::miss_share).
 leave_one_out_summary leave_one_out_intervals(const run_context& run, const donor_pool& pool,
-                                              bool fallback_to_candidates, double level, int workers);
+                                              bool fallback_to_candidates, double level,
+                                              const std::vector<double>& range_miss, int workers);

@@ -246,8 +246,9 @@ void run_transfer(const transfer_options& options, int workers) {
     summary_parts parts;
     parts.donor_rows = options.donor_rows;
     if (intervals_asked) {
-        pass = leave_one_out_intervals(run, pool, options.fallback_to_candidates, options.interval_level, workers);
         range = feasible_range_of(run, pool, bounds);
+        pass = leave_one_out_intervals(run, pool, options.fallback_to_candidates, options.interval_level,
+                                       range.miss_share, workers);
         distances = nearest_distance_reference_of(std::move(pass.nearest_distances));
         for (transferred_catchment& catchment : catchments) {
             set_prediction_intervals(pass.intervals, range, catchment);

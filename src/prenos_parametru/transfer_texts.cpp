@@ -180,12 +180,33 @@ std::string interval_errors_line(const prediction_intervals& intervals, const co
     return line + '\n';
 }
 
-// The range the intervals were cut to.
-std::string range_line(const feasible_range& range) {
+// The range the intervals were cut to; nothing where none is cut.
+std::string range_line(const feasible_range& range, const prediction_intervals& intervals) {
+    const bool any_cut = std::any_of(intervals.parameters.begin(), intervals.parameters.end(),
+                                     [](const parameter_interval& interval) { return interval.cut; });
+    if (!any_cut) return "";
     return range.from_file ? std::string("intervaly oriznuty na meze ze souboru ") +
                                  folder_paths::parameter_bounds.path +
                                  " (u parametru v nem neuvedenych na rozsah kalibrovanych hodnot moznych darcu)\n"
                            : "intervaly oriznuty na rozsah kalibrovanych hodnot moznych darcu\n";
+}
+
+// The parameters whose intervals are not cut, since the range of so few
+// calibrated values would hold a further one with less than the
+// probability: each with its number of values; nothing when every interval
+// is cut.
+std::string uncut_intervals_line(const prediction_intervals& intervals, const feasible_range& range,
+                                 const column_names& parameter_names) {
+    std::string named;
+    for (std::size_t h = 0; h < intervals.parameters.size(); ++h)
+        if (!intervals.parameters[h].cut)
+            named += (named.empty() ? " " : ", ") + parameter_label(parameter_names, static_cast<int>(h) + 1) +
+                     printf_text(" (%d hodnot)", range.calibrated_values[h]);
+    if (named.empty()) return "";
+    return printf_text("intervaly neoriznuty, rozsah m kalibrovanych hodnot drzi dalsi hodnotu s pravdepodobnosti "
+                       "jen (m - 1)/(m + 1), pod %g (meze modelu dava soubor %s):",
+                       intervals.level, folder_paths::parameter_bounds.path) +
+           named + '\n';
 }
 
 // The parameters whose cut intervals span at least 90 % of the range for
@@ -246,7 +267,8 @@ std::string transfer_summary(const std::vector<transferred_catchment>& catchment
                                    without_parameters, count);
     if (intervals != nullptr) {
         text += interval_errors_line(*intervals, parameter_names);
-        text += range_line(*parts.range);
+        text += range_line(*parts.range, *intervals);
+        text += uncut_intervals_line(*intervals, *parts.range, parameter_names);
         text += broad_intervals_line(catchments, *parts.range, parameter_names);
         text += far_targets_line(catchments, *parts.distances);
     }

@@ -20,7 +20,8 @@ void set_prediction_intervals(const prediction_intervals& intervals, const feasi
     for (std::size_t h = 0; h < count; ++h) {
         interval_bounds(intervals.parameters[h], catchment.parameters[h], catchment.interval_lower[h],
                         catchment.interval_upper[h]);
-        cut_to_range(range.lower[h], range.upper[h], catchment.interval_lower[h], catchment.interval_upper[h]);
+        if (intervals.parameters[h].cut)
+            cut_to_range(range.lower[h], range.upper[h], catchment.interval_lower[h], catchment.interval_upper[h]);
     }
 }
 

@@ -31,7 +31,7 @@ struct transferred_catchment {
 transferred_catchment transferred_catchment_of(const run_context& run, const target_result& result);
 
 // The bounds of each parameter's interval around the catchment's parameters,
-// cut to the feasible range.
+// cut to the feasible range where the interval is to be cut.
 void set_prediction_intervals(const prediction_intervals& intervals, const feasible_range& range,
                               transferred_catchment& catchment);
 

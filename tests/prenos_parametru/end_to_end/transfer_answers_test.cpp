@@ -15,11 +15,18 @@
 // The scored targets' smallest distances are 2 and 2: 10 (1) and 50 (0) lie
 // below both (percentile 0), 30 (3) above both (percentile 100), beyond the
 // 95th percentile 2.000000: flagged.
-// Intervals at P = 0.2 from the errors of transfer_rules_test.cpp (factors
-// 15/33 and 0.8 on p1, -11.25 and +3 on p2), cut to p1 15..60, p2 -3..15:
-//   10: p1 9.88636 -> 15, 17.4;       p2 -7.5 -> -3, 6.75
-//   30: p1 22.3636, 39.36;            p2 1.05, 15.3 -> 15
-//   50: p1 10.9091 -> 15, 19.2;       p2 -5.25 -> -3, 9
+// Intervals at P = 0.2 from the two errors of transfer_rules_test.cpp
+// (factors 15/33 and 0.8 on p1, -11.25 and +3 on p2). Each side may miss
+// (1 - 0.2) / 2 = 0.4. The range of the possible donors' three calibrated
+// values (p1 15..60, p2 -3..15) misses a further value like them with 1/4 on
+// each side, which leaves the errors 0.15: ranks floor(3 x 0.15) = 0 and
+// ceil(3 x 0.85) = 3, outside 1..2, so no bound from the errors, and each
+// interval is the range itself (holding 2/4 = 0.5 >= 0.2). Where
+// meze_parametru.txt gives p2's bounds (-5..10), they miss nothing and the
+// errors take ranks floor(3 x 0.4) = 1 and ceil(3 x 0.6) = 2:
+//   10: p2 3.75 - 11.25 = -7.5 -> -5, 3.75 + 3 = 6.75
+//   30: p2 1.05, 15.3 -> 10
+//   50: p2 -5.25 -> -5, 9
 
 #include <gtest/gtest.h>
 
@@ -75,6 +82,8 @@ TEST(PrenosAnswers, IntervalsCutToTheDonorsRangeFarTargetFlaggedDonorsWithWeight
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, console(errors_line + "intervaly oriznuty na rozsah kalibrovanych hodnot moznych darcu\n" +
+                                   "interval pokryva aspon 90 % rozsahu parametru a o hodnote malo vypovida: p1 (3 z 3 "
+                                   "povodi), p2 (3 z 3 povodi)\n" +
                                    far_line,
                                interval_files + "zapsano: " + folder_name + "darci_nepozorovanych_povodi_MD.txt\n"));
     EXPECT_EQ(folder.read(folder_name + "parametry_nepozorovanych_povodi_MD.txt"),
@@ -82,9 +91,9 @@ TEST(PrenosAnswers, IntervalsCutToTheDonorsRangeFarTargetFlaggedDonorsWithWeight
               "50\t1\tdarci\t24\t6\n");
     EXPECT_EQ(folder.read(folder_name + "intervaly_parametru_MD.txt"),
               "ID\tp1_dolni\tp1_horni\tp2_dolni\tp2_horni\n"
-              "10\t15\t17.4\t-3\t6.75\n"
-              "30\t22.3636\t39.36\t1.05\t15\n"
-              "50\t15\t19.2\t-3\t9\n");
+              "10\t15\t60\t-3\t15\n"
+              "30\t15\t60\t-3\t15\n"
+              "50\t15\t60\t-3\t15\n");
     EXPECT_EQ(folder.read(folder_name + "vzdalenost_od_pozorovanych_MD.txt"),
               "ID\tminimalni_vzdalenost\tpercentil\tdaleko\n"
               "10\t1.000000\t0.0\t0\n"
@@ -101,8 +110,9 @@ TEST(PrenosAnswers, IntervalsCutToTheDonorsRangeFarTargetFlaggedDonorsWithWeight
 }
 
 // settings/meze_parametru.txt bounds p2 at -5..10; p1, not listed, keeps the
-// donors' range. p2: 10 -7.5 -> -5, 6.75; 30 1.05, 15.3 -> 10; 50 -5.25 -> -5,
-// 9, whose 14 is at least 90 % of the width 15: the console says so.
+// donors' range, 15..60 whole. p2: 10 -7.5 -> -5, 6.75; 30 1.05, 15.3 -> 10;
+// 50 -5.25 -> -5, 9, whose 14 is at least 90 % of the width 15: the console
+// says so, as of every p1.
 TEST(PrenosAnswers, TheModelsBoundsFromMezeParametru) {
     const working_folder folder;
     write_folder(folder);
@@ -113,15 +123,15 @@ TEST(PrenosAnswers, TheModelsBoundsFromMezeParametru) {
     EXPECT_EQ(run.out, console(errors_line +
                                    "intervaly oriznuty na meze ze souboru settings/meze_parametru.txt (u parametru v "
                                    "nem neuvedenych na rozsah kalibrovanych hodnot moznych darcu)\n"
-                                   "interval pokryva aspon 90 % rozsahu parametru a o hodnote malo vypovida: p2 (1 z 3 "
-                                   "povodi)\n" +
+                                   "interval pokryva aspon 90 % rozsahu parametru a o hodnote malo vypovida: p1 (3 z 3 "
+                                   "povodi), p2 (1 z 3 povodi)\n" +
                                    far_line,
                                interval_files));
     EXPECT_EQ(folder.read(folder_name + "intervaly_parametru_MD.txt"),
               "ID\tp1_dolni\tp1_horni\tp2_dolni\tp2_horni\n"
-              "10\t15\t17.4\t-5\t6.75\n"
-              "30\t22.3636\t39.36\t1.05\t10\n"
-              "50\t15\t19.2\t-5\t9\n");
+              "10\t15\t60\t-5\t6.75\n"
+              "30\t15\t60\t1.05\t10\n"
+              "50\t15\t60\t-5\t9\n");
 
     // Without --interval the bounds are not read: a faulty file does no harm,
     // and the run writes neither the intervals nor the distances.

@@ -1,9 +1,13 @@
 // prenos_parametru where the tables name their columns (docs/working_folder.md, "Names of the
 // columns"): the transfer of transfer_rules_test.cpp, its figures worked out
 // there, with names in its tables and on its console. At the default P 0.9
-// two errors give ranks 0 and 3, outside 1..2: no bound on either side, so
-// each interval is the whole range of the possible donors' values (X1 15 to
-// 60, X2 -3 to 15), which the console says tells little.
+// the range of the possible donors' three calibrated values misses a further
+// value with 1/4 on each side, more than the (1 - 0.9) / 2 a side may miss:
+// no cut to it holds 0.9, and the intervals are not cut, which the console
+// says with the count of values. Two errors give ranks floor(3 x 0.05) = 0
+// and ceil(3 x 0.95) = 3, outside 1..2: no bound on either side, so each
+// interval is 0 to inf (X1, logarithmic) or -inf to inf (X2, additive), wider
+// than the range, which the console says tells little.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +39,9 @@ TEST(PrenosNames, InTheTablesAndOnTheConsole) {
     EXPECT_NE(run.out.find("\nprenos parametru kombinaci deskriptoru c. 1: vyska\n"), std::string::npos);
     EXPECT_NE(run.out.find("\ninterval 0.9 z chyb leave-one-out pozorovanych povodi (pocet chyb, meritko): X1 2 log, "
                            "X2 2 lin\n"
-                           "intervaly oriznuty na rozsah kalibrovanych hodnot moznych darcu\n"
+                           "intervaly neoriznuty, rozsah m kalibrovanych hodnot drzi dalsi hodnotu s "
+                           "pravdepodobnosti jen (m - 1)/(m + 1), pod 0.9 (meze modelu dava soubor "
+                           "settings/meze_parametru.txt): X1 (3 hodnot), X2 (3 hodnot)\n"
                            "interval pokryva aspon 90 % rozsahu parametru a o hodnote malo vypovida: X1 (2 z 2 "
                            "povodi), X2 (2 z 2 povodi)\n"),
               std::string::npos);
@@ -45,8 +51,8 @@ TEST(PrenosNames, InTheTablesAndOnTheConsole) {
               "ID\tmin_X1\tmax_X1\tmin_X2\tmax_X2\n10\t15\t24\t-3\t6\n20\t15\t24\t-3\t6\n");
     EXPECT_EQ(folder.read(folder_name + "intervaly_parametru_MD.txt"),
               "ID\tX1_dolni\tX1_horni\tX2_dolni\tX2_horni\n"
-              "10\t15\t60\t-3\t15\n"
-              "20\t15\t60\t-3\t15\n");
+              "10\t0\tinf\t-inf\tinf\n"
+              "20\t0\tinf\t-inf\tinf\n");
 }
 
 // One descriptor table with names and the other without is accepted, the

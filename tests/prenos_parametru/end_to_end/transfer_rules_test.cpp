@@ -13,10 +13,14 @@
 // comment, of the scored targets 1 and 3 only. p1: every donor's value (15,
 // 24, 60) is above 0, so the errors are ln(15 / 33) and ln(24 / 30), and the
 // interval multiplies by 15/33 and 0.8. p2: 1's -3 makes it additive, the
-// errors -3 - 8.25 = -11.25 and 6 - 3 = 3. With two errors and P = 0.2 the
-// ranks floor(3 x 0.4) = 1 and ceil(3 x 0.6) = 2 take both ends. Each
-// interval is then cut to the range of the possible donors' (1, 3, 5)
-// calibrated values: p1 15 to 60, p2 -3 to 15 (docs/prenos_parametru.md, "Intervals").
+// errors -3 - 8.25 = -11.25 and 6 - 3 = 3. settings/meze_parametru.txt
+// gives the bounds p1 15 to 60, p2 -3 to 15 (those of the possible donors'
+// calibrated values), which hold every value and leave the errors the whole
+// (1 - P) / 2 of each side: with two errors and P = 0.2 the ranks
+// floor(3 x 0.4) = 1 and ceil(3 x 0.6) = 2 take both ends, and each interval
+// is cut to the bounds (docs/prenos_parametru.md, "Intervals"; the range of the
+// three calibrated values themselves would take 1/4 of each side, leaving
+// the errors no rank: transfer_answers_test.cpp).
 //
 // The far-target check: the scored targets' smallest distances are 2 (1 to
 // 3) and 2 (3 to 1); 10's is 1 and 20's 0.8, smaller than both: percentile
@@ -72,13 +76,16 @@ TEST(PrenosRules, DonorsAmongTheAllowedCutToMaxDarcuAndIntervalsFromTheScoredErr
     folder.write(settings_path, rule_settings);
     folder.write(efficiency_path, efficiency_table);
     folder.write(transfer_fixture::ungauged_path, "10\t3\n20\t1.2\n");
+    const std::string bounds = "1 15 60\n2 -3 15\n";
+    folder.write("settings/meze_parametru.txt", bounds);
 
     const program_run run = transfer_fixture::run_transfer_tool(folder.root(), {"--interval", "0.2", "--kombinace", "1"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, console("interval 0.2 z chyb leave-one-out pozorovanych povodi (pocet chyb, meritko): p1 2 log, "
                                "p2 2 lin\n"
-                               "intervaly oriznuty na rozsah kalibrovanych hodnot moznych darcu\n"
+                               "intervaly oriznuty na meze ze souboru settings/meze_parametru.txt (u parametru v "
+                               "nem neuvedenych na rozsah kalibrovanych hodnot moznych darcu)\n"
                                "povodi daleko od pozorovanych: 0 z 2 (minimalni vzdalenost nad 95. percentilem "
                                "2.000000 minimalnich vzdalenosti pozorovanych povodi leave-one-out)\n",
                                "zapsano: " + folder_name + "intervaly_parametru_MD.txt\nzapsano: " + folder_name +
@@ -116,9 +123,10 @@ TEST(PrenosRules, DonorsAmongTheAllowedCutToMaxDarcuAndIntervalsFromTheScoredErr
                                       {efficiency_path, efficiency_table},
                                       {"settings/settings_deskriptory.txt", settings_deskriptory},
                                       {"settings/kombinace_deskriptoru.txt", combinations},
-                                      {transfer_fixture::ungauged_path, "10\t3\n20\t1.2\n"}})
+                                      {transfer_fixture::ungauged_path, "10\t3\n20\t1.2\n"},
+                                      {"settings/meze_parametru.txt", bounds}})
         EXPECT_NE(record.find(input_line(path, bytes)), std::string::npos) << path << "\n" << record;
-    EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 7 + 8);
+    EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 7 + 9);
 
     // Without --interval: no intervals, neither on the console nor as a file.
     const program_run plain = transfer_fixture::run_transfer_tool(folder.root(), {"--kombinace", "1"});

@@ -23,7 +23,7 @@ TEST(PrenosIntervalQuantile, FiniteSampleRanksThatHoldAtLeastP) {
         {9, 0.5, 2, 8},    {3, 0.5, 1, 3},   {0, 0.9, 0, 1},   {1000, 0.95, 25, 976},
     };
     for (const auto& c : cases) {
-        const conformal_ranks ranks = conformal_ranks_of(c.n, c.level);
+        const conformal_ranks ranks = conformal_ranks_of(c.n, side_share_of(c.level, 0.0));
         EXPECT_EQ(ranks.lower, c.lower) << c.n << " " << c.level;
         EXPECT_EQ(ranks.upper, c.upper) << c.n << " " << c.level;
     }
@@ -32,7 +32,7 @@ TEST(PrenosIntervalQuantile, FiniteSampleRanksThatHoldAtLeastP) {
     // (upper - lower) / (n + 1) >= P.
     for (const double level : {0.5, 0.8, 0.9, 0.95, 0.99})
         for (std::size_t n = 1; n <= 400; ++n) {
-            const conformal_ranks ranks = conformal_ranks_of(n, level);
+            const conformal_ranks ranks = conformal_ranks_of(n, side_share_of(level, 0.0));
             const auto count = static_cast<double>(n + 1);
             EXPECT_GE(ranks.lower, 0);
             EXPECT_LE(ranks.upper, static_cast<long long>(n) + 1);
@@ -46,11 +46,11 @@ TEST(PrenosIntervalQuantile, ASideWhoseRankFallsOutsideTheErrorsHasNoBound) {
     for (int k = 1; k <= 19; ++k) nineteen.push_back(k);
     double low = 0.0;
     double high = 0.0;
-    conformal_quantiles(nineteen, 0.9, low, high);
+    conformal_quantiles(nineteen, side_share_of(0.9, 0.0), low, high);
     EXPECT_EQ(low, 1);
     EXPECT_EQ(high, 19);
     const std::vector<double> eighteen(nineteen.begin(), nineteen.begin() + 18);
-    conformal_quantiles(eighteen, 0.9, low, high);
+    conformal_quantiles(eighteen, side_share_of(0.9, 0.0), low, high);
     EXPECT_EQ(low, -std::numeric_limits<double>::infinity());
     EXPECT_EQ(high, std::numeric_limits<double>::infinity());
     // Unbounded sides: 0 and inf around a value on the logarithmic scale.
@@ -59,6 +59,51 @@ TEST(PrenosIntervalQuantile, ASideWhoseRankFallsOutsideTheErrorsHasNoBound) {
     interval_bounds(fit_interval(error_scale::logarithmic, eighteen, 0.9), 5.0, lower, upper);
     EXPECT_EQ(lower, 0.0);
     EXPECT_EQ(upper, std::numeric_limits<double>::infinity());
+}
+
+// The cut to the range of m calibrated values misses 1/(m + 1) on each side,
+// which the errors' ranks leave to it: each side holds at most (1 - P) / 2 in
+// all, the rank's lower / (n + 1) and the range's 1/(m + 1). Worked by hand at
+// P = 0.9 (0.05 a side):
+// - m = 99, n = 99: 0.05 - 0.01 = 0.04, ranks floor(100 x 0.04) = 4 and
+//   ceil(100 x 0.96) = 96 (without the range's share 5 and 95);
+// - m = 19: 1/20 = 0.05 leaves the errors nothing: ranks 0 and n + 1, the
+//   interval is the range itself, which holds 18/20 = 0.9;
+// - m = 18: 1/19 > 0.05: no cut to that range holds 0.9; the interval is not
+//   cut and takes the ranks of 0.05 alone (n = 39: 2 and 38).
+TEST(PrenosIntervalQuantile, TheCutToTheCalibratedRangeTakesItsShare) {
+    EXPECT_EQ(conformal_ranks_of(99, side_share_of(0.9, 1.0 / 100)).lower, 4);
+    EXPECT_EQ(conformal_ranks_of(99, side_share_of(0.9, 1.0 / 100)).upper, 96);
+    EXPECT_EQ(conformal_ranks_of(99, side_share_of(0.9, 0.0)).lower, 5);
+    EXPECT_EQ(side_share_of(0.9, 1.0 / 20), 0.0);
+    EXPECT_EQ(conformal_ranks_of(40, side_share_of(0.9, 1.0 / 20)).upper, 41);
+    EXPECT_TRUE(std::isnan(side_share_of(0.9, 1.0 / 19)));
+
+    std::vector<double> errors;
+    for (int k = 1; k <= 39; ++k) errors.push_back(k);
+    const parameter_interval within = fit_interval(error_scale::additive, errors, 0.9, 1.0 / 20);
+    EXPECT_TRUE(within.cut);
+    EXPECT_EQ(within.low, -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(within.high, std::numeric_limits<double>::infinity());
+    const parameter_interval uncut = fit_interval(error_scale::additive, errors, 0.9, 1.0 / 19);
+    EXPECT_FALSE(uncut.cut);
+    EXPECT_EQ(uncut.low, 2);
+    EXPECT_EQ(uncut.high, 38);
+    // For every m and n the two shares of a cut interval leave at most (1 - P) / 2 on each side.
+    for (const double level : {0.5, 0.8, 0.9, 0.95})
+        for (int m = 1; m <= 200; ++m)
+            for (std::size_t n = 1; n <= 200; n += 7) {
+                const double miss = 1.0 / (m + 1.0);
+                const double share = side_share_of(level, miss);
+                if (std::isnan(share)) {
+                    EXPECT_GT(miss, (1 - level) / 2);
+                    continue;
+                }
+                const conformal_ranks ranks = conformal_ranks_of(n, share);
+                const auto count = static_cast<double>(n + 1);
+                EXPECT_LE(static_cast<double>(ranks.lower) / count + miss, (1 - level) / 2 + 1e-9) << m << ' ' << n;
+                EXPECT_LE((count - static_cast<double>(ranks.upper)) / count + miss, (1 - level) / 2 + 1e-9);
+            }
 }
 
 TEST(PrenosIntervalBounds, MultiplyOnTheLogarithmicScaleAndAddOnTheAdditive) {
