@@ -15,20 +15,20 @@ the CANOPEX calibration searched within (X1 1..750, X2 -10..10, X3 1..400, X4
 0.5..10, CemaNeige X1 0..10, CemaNeige X2 0..1). For n < 19 and n >= 19 (n:
 the errors of p1) it prints the share of held-out values within their
 intervals per parameter and over all six (with its standard error over the
-folders), and the share of intervals within their feasible range (n < 19
-stands for the n whose ranks fall outside 1..n: n < 9 at P 0.8).
+folders), and the share of the cut intervals within their feasible range
+(n < 19 stands for the n whose ranks fall outside 1..n: n < 9 at P 0.8).
 
-Where n < 19 (at P 0.9) the ranks fall outside 1..n and the interval is the
-feasible range. The range of the m gauged values holds a further value like
-them with probability (m - 1) / (m + 1) only, below P for m < 19: the line
-"expected" gives the mean of it over the group's folders.
+The range of the m gauged values holds a further value like them with
+probability (m - 1) / (m + 1) only, so the cut to it takes 1/(m + 1) of each
+side's (1 - P) / 2 and the errors' ranks the rest; where m + 1 < 2 / (1 - P)
+the interval is not cut (docs/prenos_parametru.md, "Intervals"), and only
+the cut intervals are weighed against their range.
 
     bench/interval_coverage_small.py [build folder [folders [P [seed]]]]
 
 Defaults: build/release, 600 folders, P 0.9, seed 20261217. Ends with status 1
-when a group's coverage lies more than two standard errors below P (below
-its expected share, for the default range and n < 19), or an interval
-leaves its feasible range.
+when a group's coverage lies more than two standard errors below P, or a cut
+interval leaves its feasible range.
 """
 import math
 import os
@@ -114,12 +114,16 @@ for k in range(folders):
         n, bounds = transfer(folder)
         if math.isnan(bounds[0]):
             continue  # no parameters (no candidate)
+        # The calibrated range of the m gauged values cuts only where it
+        # holds a further value with at least P.
+        cut = variant == variants[1] or 1.0 / (len(chosen) + 1) <= (1 - level) / 2 + 1e-9
         within = []
         for h, value in enumerate(truth):
             lower, upper = bounds[2 * h], bounds[2 * h + 1]
             within.append(lower <= value <= upper)
-            inside[variant] += feasible[h][0] <= lower <= upper <= feasible[h][1]
-            total[variant] += 1
+            if cut:
+                inside[variant] += feasible[h][0] <= lower <= upper <= feasible[h][1]
+                total[variant] += 1
         groups[(variant, names[0] if n < threshold else names[1])].append((within, len(chosen)))
     shutil.rmtree(folder)
 
@@ -138,15 +142,13 @@ for variant in variants:
         coverage = statistics.mean(per_folder)
         error = statistics.stdev(per_folder) / math.sqrt(len(rows)) if len(rows) > 1 else 0.0
         expected = level
-        if variant == variants[0] and name == names[0]:
-            expected = statistics.mean((m - 1) / (m + 1) for _, m in rows)
         shares = " ".join("%5.1f%%" % (100.0 * sum(r[h] for r, _ in rows) / len(rows)) for h in range(6))
         print("%-8s %7d %s %8.1f%% %7.1f%% %8.1f%%" % (name, len(rows), shares, 100.0 * coverage, 100.0 * error,
                                                      100.0 * expected))
         if coverage < expected - 2 * error:
             status = 1
-    print("intervals within their feasible range: %d of %d (%.1f%%)"
-          % (inside[variant], total[variant], 100.0 * inside[variant] / total[variant]))
+    print("cut intervals within their feasible range: %d of %d (%.1f%%)"
+          % (inside[variant], total[variant], 100.0 * inside[variant] / max(total[variant], 1)))
     if inside[variant] != total[variant]:
         status = 1
 sys.exit(status)

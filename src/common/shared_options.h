@@ -100,7 +100,8 @@ constexpr option_row<Settings> resamples_option(const char* help) {
 template <class Settings>
 constexpr option_row<Settings> proximity_donors_option(
     const char* help = "pocet darcu prostorove blizkosti s k darci (bez volby:\n"
-                       "max_darcu, jinak 5; zahrnuje --srovnani)") {
+                       "max_darcu, jinak 5; jen se --souradnice; zahrnuje\n"
+                       "--srovnani)") {
     return {{"--blizkost-k", "K", help}, [](Settings& settings, const given_option& option, const char* program) {
                 imply_comparison(settings);
                 settings.proximity_donors = proximity_donors_of_option(option.value, program);

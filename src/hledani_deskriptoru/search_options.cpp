@@ -178,8 +178,8 @@ constexpr option_row<settings> rows[] = {
       "sady)"},
      [](settings& options, const given_option&, const char*) { options.location = true; }},
     proximity_donors_option<settings>(),
-    resamples_option<settings>("kolikrat bootstrap prevzorkuje cilova povodi (bez volby\n"
-                               "1000; zahrnuje --srovnani)"),
+    resamples_option<settings>("kolikrat bootstrap prevzorkuje cilova povodi, 1 az\n"
+                               "100000 (bez volby 1000; zahrnuje --srovnani)"),
     deviations_option<settings>("odchylky a skore v % kalibrovane hodnoty (bez volby),\n"
                                 "nebo v % rozpeti P5-P95 kalibrovanych hodnot parametru"),
     method_option<settings>("metoda proverovani (bez volby: ze settings/settings_clus.txt)"),

@@ -19,8 +19,8 @@ constexpr option_row<settings> rows[] = {
                                           "sirkou a delkou ve stupnich: srovna i s prostorovou\n"
                                           "blizkosti (zahrnuje --srovnani)"),
     proximity_donors_option<settings>(),
-    resamples_option<settings>("pocet prevzorkovani bootstrapu (bez volby: 1000;\n"
-                               "zahrnuje --srovnani)"),
+    resamples_option<settings>("pocet prevzorkovani bootstrapu, 1 az 100000\n"
+                               "(bez volby: 1000; zahrnuje --srovnani)"),
     deviations_option<settings>("odchylka v % kalibrovane hodnoty (bez volby), nebo\n"
                                 "v % rozpeti P5-P95 kalibrovanych hodnot parametru"),
     report_tag_option<settings>("prida _ZNACKA k nazvum zapsanych souboru\n"

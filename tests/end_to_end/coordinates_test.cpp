@@ -1,4 +1,4 @@
-// One table of coordinate cases through the tools (docs/maps.md, "Coordinates"):
+// One table of coordinate cases through the tools (docs/working_folder.md, "Coordinates"):
 // every tool that takes --souradnice reads the positions alike, so each case
 // gives the same answer everywhere: a valid table and a NaN in either
 // coordinate (no position) run; a latitude of 95, a longitude of 360 and a

@@ -19,7 +19,7 @@ layers=(
   "vocabulary"            # names: codes and texts, paths, stop messages
   "platform"              # the operating system's calls, a POSIX and a Windows form
   "common"                # input reader, result writer, number text, stops, option tables, the worker pool
-  "data"                  # catchment tables, cross-check, normalisation, combinations
+  "data"                  # catchment tables, cross-check, normalisation, combinations, geography
   "donors"                # distances, candidates, Andrews curves, screening
   "weighted_mean scoring" # the donors' weighted parameters; the score of a combination
   "engine"                # donor pool and one target's pass
