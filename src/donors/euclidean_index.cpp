@@ -83,14 +83,37 @@ double node_sum(const euclidean_index& index, int node, const double* target) {
     return box_sum<N>(target, index.low.data() + offset, index.high.data() + offset, index.n);
 }
 
-template <int N>
-struct near_walk {
+// One walk of the tree. Without Nearest it seeks the rows within the bound
+// of the smallest sum; with it, those within the bound of the count-th
+// smallest, the count smallest sums so far held in a heap (largest on top).
+template <int N, bool Nearest>
+struct tree_walk {
     const euclidean_index& index;
     const double* target;
     int excluded;
+    std::size_t count;
     const sum_bound& bound;
     near_rows& found;
-    double limit;  // bound.of(found.smallest), kept in step with it
+    double limit;  // the bound of what is sought, kept in step with the sums found
+
+    void take(double sum) {
+        if constexpr (Nearest) {
+            std::vector<double>& kept = found.kept_sums;
+            if (found.smallest > sum) found.smallest = sum;
+            if (kept.size() < count) {
+                kept.push_back(sum);
+                std::push_heap(kept.begin(), kept.end());
+            } else if (sum < kept.front()) {
+                std::pop_heap(kept.begin(), kept.end());
+                kept.back() = sum;
+                std::push_heap(kept.begin(), kept.end());
+            }
+            if (kept.size() == count) limit = bound.of(kept.front());
+        } else if (found.smallest > sum) {
+            found.smallest = sum;
+            limit = bound.of(sum);
+        }
+    }
 
     void leaf(const euclidean_index::node& here) {
         const int n = index.n;
@@ -99,10 +122,7 @@ struct near_walk {
             const int row = index.rows[static_cast<std::size_t>(i)];
             if (row == excluded) continue;
             const double sum = point_sum<N>(target, point, n);
-            if (found.smallest > sum) {
-                found.smallest = sum;
-                limit = bound.of(sum);
-            }
+            take(sum);
             if (sum <= limit) {
                 found.rows.push_back(row);
                 found.sums.push_back(sum);
@@ -127,18 +147,46 @@ struct near_walk {
     }
 };
 
-template <int N>
-void walk(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
-          near_rows& found) {
-    near_walk<N> walker{index, target_values, excluded, bound, found, bound.of(found.smallest)};
+// The limit before any row: that of no row found yet.
+template <bool Nearest>
+double first_limit(const sum_bound& bound, const near_rows& found) {
+    if constexpr (Nearest) return std::numeric_limits<double>::infinity();
+    return bound.of(found.smallest);
+}
+
+template <int N, bool Nearest>
+void walk(const euclidean_index& index, const double* target_values, int excluded, std::size_t count,
+          const sum_bound& bound, near_rows& found) {
+    tree_walk<N, Nearest> walker{index, target_values, excluded, count, bound, found, first_limit<Nearest>(bound, found)};
     if (node_sum<N>(index, 0, target_values) <= walker.limit) walker.visit(0);
 }
 
-template <int... Sizes>
-void walk_dispatch(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
-                   near_rows& found, std::integer_sequence<int, Sizes...>) {
-    if (!((index.n == Sizes ? (walk<Sizes>(index, target_values, excluded, bound, found), true) : false) || ...))
-        walk<-1>(index, target_values, excluded, bound, found);
+template <bool Nearest, int... Sizes>
+void walk_dispatch(const euclidean_index& index, const double* target_values, int excluded, std::size_t count,
+                   const sum_bound& bound, near_rows& found, std::integer_sequence<int, Sizes...>) {
+    if (!((index.n == Sizes ? (walk<Sizes, Nearest>(index, target_values, excluded, count, bound, found), true)
+                            : false) ||
+          ...))
+        walk<-1, Nearest>(index, target_values, excluded, count, bound, found);
+}
+
+// Rows taken while the limit was still wider may lie beyond the final one.
+void keep_within(double limit, near_rows& found) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < found.rows.size(); ++i)
+        if (found.sums[i] <= limit) {
+            found.rows[kept] = found.rows[i];
+            found.sums[kept++] = found.sums[i];
+        }
+    found.rows.resize(kept);
+    found.sums.resize(kept);
+}
+
+void start_walk(near_rows& found) {
+    found.smallest = std::numeric_limits<double>::infinity();
+    found.rows.clear();
+    found.sums.clear();
+    found.kept_sums.clear();
 }
 
 }  // namespace
@@ -170,20 +218,17 @@ euclidean_index make_euclidean_index(const catchment_table& table) {
 
 void find_near_rows(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
                     near_rows& found) {
-    found.smallest = std::numeric_limits<double>::infinity();
-    found.rows.clear();
-    found.sums.clear();
+    start_walk(found);
     if (index.empty()) return;
-    walk_dispatch(index, target_values, excluded, bound, found, std::make_integer_sequence<int, 9>{});
-    // Rows taken while the smallest sum was still larger may lie beyond the
-    // final bound.
-    const double limit = bound.of(found.smallest);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < found.rows.size(); ++i)
-        if (found.sums[i] <= limit) {
-            found.rows[kept] = found.rows[i];
-            found.sums[kept++] = found.sums[i];
-        }
-    found.rows.resize(kept);
-    found.sums.resize(kept);
+    walk_dispatch<false>(index, target_values, excluded, 0, bound, found, std::make_integer_sequence<int, 9>{});
+    keep_within(bound.of(found.smallest), found);
+}
+
+void find_nearest_rows(const euclidean_index& index, const double* target_values, int excluded, int count,
+                       const sum_bound& bound, near_rows& found) {
+    start_walk(found);
+    if (index.empty() || count < 1) return;
+    const std::size_t sought = static_cast<std::size_t>(count);
+    walk_dispatch<true>(index, target_values, excluded, sought, bound, found, std::make_integer_sequence<int, 9>{});
+    if (found.kept_sums.size() == sought) keep_within(bound.of(found.kept_sums.front()), found);
 }
