@@ -46,6 +46,12 @@ const deviation_kind_row& deviation_kind_of_option(const std::string& value, con
 int resample_count_of_option(const std::string& value, const char* program);
 // --blizkost-k: a whole number from 1.
 int proximity_donors_of_option(const std::string& value, const char* program);
+enum class combination_rule : int;
+
+// The scheme of a transfer. --nejblizsich: a whole number from 1.
+int nearest_donors_of_option(const std::string& value, const char* program);
+// --slouceni: "prumer", "median", "logprumer" or "medoid".
+combination_rule combination_rule_of_option(const std::string& value, const char* program);
 
 // --znacka TAG of the tools that write reports (vyhodnoceni_kombinaci,
 // hledani_deskriptoru, prenos_parametru; common/shared_options has its row).

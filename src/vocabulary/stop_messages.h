@@ -191,6 +191,11 @@ inline constexpr char resample_count_invalid[] =
     "volba --prevzorkovani: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
 inline constexpr char proximity_donors_invalid[] =
     "volba --blizkost-k: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
+// The scheme of a transfer, in the tools that take it.
+inline constexpr char nearest_donors_invalid[] =
+    "volba --nejblizsich: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
+inline constexpr char combination_rule_unknown[] =
+    "volba --slouceni: '%s' neni prumer, median, logprumer ani medoid (napoveda: %s --help)\n";
 // --znacka: the value quoted short, the program.
 inline constexpr char report_tag_invalid[] =
     "volba --znacka: '%s' neni platna znacka: jen pismena, cislice, - a _, nejvyse 40 znaku (napoveda: %s --help)\n";
