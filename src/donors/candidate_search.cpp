@@ -87,10 +87,10 @@ void measure_every_row(const run_settings& settings, const catchment_table& pool
 }
 
 void measure_near_rows(const run_settings& settings, const catchment_table& pool, const double* target_row,
-                       candidate_scratch& scratch) {
+                       candidate_scratch& scratch, bool ascending) {
     const int n = pool.width - 1;
     scratch.rows.assign(scratch.near.rows.begin(), scratch.near.rows.end());
-    std::sort(scratch.rows.begin(), scratch.rows.end());
+    if (ascending) std::sort(scratch.rows.begin(), scratch.rows.end());
     scratch.distances.resize(scratch.rows.size());
     const metric_options options = metric_options_of(settings);
     for (std::size_t i = 0; i < scratch.rows.size(); ++i)

@@ -65,6 +65,7 @@ bool all_finite(const double* target_row, int n);
 void measure_every_row(const run_settings& settings, const catchment_table& pool, const double* target_row,
                        int excluded, candidate_scratch& scratch);
 // The exact Euclidean distances of the rows an index walk found
-// (scratch.near), into scratch.rows ascending and scratch.distances.
+// (scratch.near), into scratch.rows (ascending where asked) and
+// scratch.distances.
 void measure_near_rows(const run_settings& settings, const catchment_table& pool, const double* target_row,
-                       candidate_scratch& scratch);
+                       candidate_scratch& scratch, bool ascending = true);

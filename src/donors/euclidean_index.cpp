@@ -83,10 +83,12 @@ double node_sum(const euclidean_index& index, int node, const double* target) {
     return box_sum<N>(target, index.low.data() + offset, index.high.data() + offset, index.n);
 }
 
-// One walk of the tree. Without Nearest it seeks the rows within the bound
-// of the smallest sum; with it, those within the bound of the count-th
-// smallest, the count smallest sums so far held in a heap (largest on top).
-template <int N, bool Nearest>
+// What one walk of the tree seeks: the rows within the bound of the smallest
+// sum (near), the count smallest sums alone, held in a heap with the largest
+// on top (heap), or the rows within a fixed limit (within).
+enum class walk_mode { near, heap, within };
+
+template <int N, walk_mode Mode>
 struct tree_walk {
     const euclidean_index& index;
     const double* target;
@@ -96,8 +98,9 @@ struct tree_walk {
     near_rows& found;
     double limit;  // the bound of what is sought, kept in step with the sums found
 
-    void take(double sum) {
-        if constexpr (Nearest) {
+    // Whether the row of this sum is one sought.
+    bool take(double sum) {
+        if constexpr (Mode == walk_mode::heap) {
             std::vector<double>& kept = found.kept_sums;
             if (found.smallest > sum) found.smallest = sum;
             if (kept.size() < count) {
@@ -108,11 +111,16 @@ struct tree_walk {
                 kept.back() = sum;
                 std::push_heap(kept.begin(), kept.end());
             }
-            if (kept.size() == count) limit = bound.of(kept.front());
-        } else if (found.smallest > sum) {
-            found.smallest = sum;
-            limit = bound.of(sum);
+            if (kept.size() == count) limit = kept.front();
+            return false;
         }
+        if constexpr (Mode == walk_mode::near) {
+            if (found.smallest > sum) {
+                found.smallest = sum;
+                limit = bound.of(sum);
+            }
+        }
+        return sum <= limit;
     }
 
     void leaf(const euclidean_index::node& here) {
@@ -122,11 +130,9 @@ struct tree_walk {
             const int row = index.rows[static_cast<std::size_t>(i)];
             if (row == excluded) continue;
             const double sum = point_sum<N>(target, point, n);
-            take(sum);
-            if (sum <= limit) {
-                found.rows.push_back(row);
-                found.sums.push_back(sum);
-            }
+            if (!take(sum)) continue;
+            found.rows.push_back(row);
+            found.sums.push_back(sum);
         }
     }
 
@@ -147,27 +153,26 @@ struct tree_walk {
     }
 };
 
-// The limit before any row: that of no row found yet.
-template <bool Nearest>
-double first_limit(const sum_bound& bound, const near_rows& found) {
-    if constexpr (Nearest) return std::numeric_limits<double>::infinity();
-    return bound.of(found.smallest);
-}
-
-template <int N, bool Nearest>
+template <int N, walk_mode Mode>
 void walk(const euclidean_index& index, const double* target_values, int excluded, std::size_t count,
-          const sum_bound& bound, near_rows& found) {
-    tree_walk<N, Nearest> walker{index, target_values, excluded, count, bound, found, first_limit<Nearest>(bound, found)};
+          const sum_bound& bound, double limit, near_rows& found) {
+    tree_walk<N, Mode> walker{index, target_values, excluded, count, bound, found, limit};
     if (node_sum<N>(index, 0, target_values) <= walker.limit) walker.visit(0);
 }
 
-template <bool Nearest, int... Sizes>
+template <walk_mode Mode, int... Sizes>
 void walk_dispatch(const euclidean_index& index, const double* target_values, int excluded, std::size_t count,
-                   const sum_bound& bound, near_rows& found, std::integer_sequence<int, Sizes...>) {
-    if (!((index.n == Sizes ? (walk<Sizes, Nearest>(index, target_values, excluded, count, bound, found), true)
+                   const sum_bound& bound, double limit, near_rows& found, std::integer_sequence<int, Sizes...>) {
+    if (!((index.n == Sizes ? (walk<Sizes, Mode>(index, target_values, excluded, count, bound, limit, found), true)
                             : false) ||
           ...))
-        walk<-1, Nearest>(index, target_values, excluded, count, bound, found);
+        walk<-1, Mode>(index, target_values, excluded, count, bound, limit, found);
+}
+
+template <walk_mode Mode>
+void walk_sizes(const euclidean_index& index, const double* target_values, int excluded, std::size_t count,
+                const sum_bound& bound, double limit, near_rows& found) {
+    walk_dispatch<Mode>(index, target_values, excluded, count, bound, limit, found, std::make_integer_sequence<int, 9>{});
 }
 
 // Rows taken while the limit was still wider may lie beyond the final one.
@@ -220,7 +225,7 @@ void find_near_rows(const euclidean_index& index, const double* target_values, i
                     near_rows& found) {
     start_walk(found);
     if (index.empty()) return;
-    walk_dispatch<false>(index, target_values, excluded, 0, bound, found, std::make_integer_sequence<int, 9>{});
+    walk_sizes<walk_mode::near>(index, target_values, excluded, 0, bound, bound.of(found.smallest), found);
     keep_within(bound.of(found.smallest), found);
 }
 
@@ -228,7 +233,12 @@ void find_nearest_rows(const euclidean_index& index, const double* target_values
                        const sum_bound& bound, near_rows& found) {
     start_walk(found);
     if (index.empty() || count < 1) return;
+    // First the count smallest sums alone, then every row within the bound of
+    // the largest of them: rows collected while the heap is not yet full
+    // would mostly fall away.
     const std::size_t sought = static_cast<std::size_t>(count);
-    walk_dispatch<true>(index, target_values, excluded, sought, bound, found, std::make_integer_sequence<int, 9>{});
-    if (found.kept_sums.size() == sought) keep_within(bound.of(found.kept_sums.front()), found);
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    walk_sizes<walk_mode::heap>(index, target_values, excluded, sought, bound, unbounded, found);
+    const double limit = found.kept_sums.size() == sought ? bound.of(found.kept_sums.front()) : unbounded;
+    walk_sizes<walk_mode::within>(index, target_values, excluded, 0, bound, limit, found);
 }

@@ -66,12 +66,12 @@ struct near_rows {
 void find_near_rows(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
                     near_rows& found);
 
-// The rows nearest to a target, found in one walk of the tree: with `count`
+// The rows nearest to a target, found in two walks of the tree: with `count`
 // the number sought, every row other than `excluded` whose plain sum is at most
 // bound.of(the count-th smallest plain sum) (every row when fewer rows than
 // count lie in the tree), in no particular order, with their sums; smallest
-// is the smallest sum. The walk passes over a node only when its box lies
-// beyond the bound of the count-th smallest sum found so far, which never
-// falls below the final bound.
+// is the smallest sum. The first walk finds the count smallest sums, passing
+// over a node only when its box lies beyond the count-th smallest found so
+// far; the second takes the rows within the bound of the last of them.
 void find_nearest_rows(const euclidean_index& index, const double* target_values, int excluded, int count,
                        const sum_bound& bound, near_rows& found);

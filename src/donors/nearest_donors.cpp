@@ -40,7 +40,7 @@ bool search_index(const run_settings& settings, const catchment_table& pool, con
     // With fewer rows in the tree than sought, every one of them was taken.
     const std::vector<double>& kept = scratch.near.kept_sums;
     if (kept.size() == static_cast<std::size_t>(count) && !bound_holds(bound, kept.front())) return false;
-    measure_near_rows(settings, pool, target_row, scratch);
+    measure_near_rows(settings, pool, target_row, scratch, false);
     keep_nearest_rows(scratch.distances, [&](int i) { return scratch.rows[static_cast<std::size_t>(i)]; }, count,
                       scratch.order, nearest);
     return true;
@@ -53,30 +53,28 @@ void find_nearest(const run_settings& settings, const catchment_table& pool, con
                   nearest_list& nearest) {
     nearest.rows.clear();
     nearest.distances.clear();
+    nearest.by_row.clear();
     if (count < 1) return;
-    if (is_euclidean(settings) &&
-        search_index(settings, pool, index, target_row, excluded, count, scratch, nearest))
-        return;
-    measure_every_row(settings, pool, target_row, excluded, scratch);
-    const target_split split{&pool, excluded};
-    keep_nearest_rows(scratch.distances, [&](int i) { return split.table_row_of_gauged(i); }, count, scratch.order,
-                      nearest);
+    if (!is_euclidean(settings) || !search_index(settings, pool, index, target_row, excluded, count, scratch, nearest)) {
+        measure_every_row(settings, pool, target_row, excluded, scratch);
+        const target_split split{&pool, excluded};
+        keep_nearest_rows(scratch.distances, [&](int i) { return split.table_row_of_gauged(i); }, count,
+                          scratch.order, nearest);
+    }
+    nearest.by_row.resize(nearest.rows.size());
+    std::iota(nearest.by_row.begin(), nearest.by_row.end(), 0);
+    std::sort(nearest.by_row.begin(), nearest.by_row.end(), [&](int a, int b) {
+        return nearest.rows[static_cast<std::size_t>(a)] < nearest.rows[static_cast<std::size_t>(b)];
+    });
 }
 
 void take_nearest(const nearest_list& nearest, int k, candidate_list& donors) {
-    const std::size_t kept = std::min(nearest.rows.size(), static_cast<std::size_t>(std::max(k, 0)));
-    // Positions in the list, put in pool order, then replaced by their rows.
-    std::vector<int>& rows = donors.rows;
-    rows.resize(kept);
-    std::iota(rows.begin(), rows.end(), 0);
-    std::sort(rows.begin(), rows.end(), [&](int a, int b) {
-        return nearest.rows[static_cast<std::size_t>(a)] < nearest.rows[static_cast<std::size_t>(b)];
-    });
-    donors.distances.resize(kept);
-    for (std::size_t i = 0; i < kept; ++i) {
-        const std::size_t j = static_cast<std::size_t>(rows[i]);
-        donors.distances[i] = nearest.distances[j];
-        rows[i] = nearest.rows[j];
+    donors.rows.clear();
+    donors.distances.clear();
+    for (const int position : nearest.by_row) {
+        if (position >= k) continue;
+        donors.rows.push_back(nearest.rows[static_cast<std::size_t>(position)]);
+        donors.distances.push_back(nearest.distances[static_cast<std::size_t>(position)]);
     }
-    donors.minimum = kept > 0 ? nearest.distances.front() : std::numeric_limits<double>::infinity();
+    donors.minimum = donors.rows.empty() ? std::numeric_limits<double>::infinity() : nearest.distances.front();
 }

@@ -13,10 +13,12 @@
 // at equal distance the earlier in the pool (the table's order) is the nearer.
 // The list for the largest k serves every smaller k: its first k.
 
-// Rows of the pool, nearest first.
+// Rows of the pool, nearest first; by_row holds their positions in the list
+// in pool order.
 struct nearest_list {
     std::vector<int> rows;
     std::vector<double> distances;
+    std::vector<int> by_row;
 };
 
 // The `count` nearest rows other than `excluded` (fewer where the pool has

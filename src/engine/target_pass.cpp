@@ -89,9 +89,8 @@ const std::vector<int>* screened_sources(const run_context& run, const target_re
 }
 
 // The k nearest of the pool as the candidates, every one a donor.
-void nearest_donors(const run_context& run, const donor_pool& pool, const target_request& target,
+void nearest_donors(const run_context& run, int k, const donor_pool& pool, const target_request& target,
                     target_workspace& workspace, target_result& result) {
-    const int k = run.scheme.nearest_donors;
     find_nearest(run.settings, pool.rows, pool.index, target.row, target.pool_row, k, workspace.scratch,
                  workspace.nearest);
     take_nearest(workspace.nearest, k, workspace.found);
@@ -103,7 +102,7 @@ void nearest_donors(const run_context& run, const donor_pool& pool, const target
 
 // The parameters from the sources (positions among the candidates) by the
 // scheme's combination rule, and their deviations where asked for.
-void transfer(const run_context& run, const donor_pool& pool, const target_request& target,
+void transfer(const run_context& run, combination_rule rule, const donor_pool& pool, const target_request& target,
               const std::vector<int>& used, target_workspace& workspace, target_result& result) {
     workspace.donor_parameters.clear();
     for (const int j : used) {
@@ -112,7 +111,7 @@ void transfer(const run_context& run, const donor_pool& pool, const target_reque
         workspace.donor_parameters.push_back(
             pool.parameters_of(run, workspace.found.rows[static_cast<std::size_t>(j)], record.id));
     }
-    combine_parameters(run.scheme.combination, run.traits, run.parameters.parameter_count(),
+    combine_parameters(rule, run.traits, run.parameters.parameter_count(),
                        workspace.donor_parameters.data(), result.transfer_records, workspace.combining,
                        result.parameters);
     if (!target.deviations) return;
@@ -137,10 +136,15 @@ void keep_curves(const std::vector<int>& used, const target_workspace& workspace
 
 void compute_target(const run_context& run, const donor_pool& pool, const target_request& target,
                     target_workspace& workspace, target_result& result) {
+    compute_target(run, run.scheme, pool, target, workspace, result);
+}
+
+void compute_target(const run_context& run, const transfer_scheme& scheme, const donor_pool& pool,
+                    const target_request& target, target_workspace& workspace, target_result& result) {
     start_result(target, result);
-    if (run.scheme.nearest_donors > 0) {
-        nearest_donors(run, pool, target, workspace, result);
-        transfer(run, pool, target, result.donors, workspace, result);
+    if (scheme.nearest_donors > 0) {
+        nearest_donors(run, scheme.nearest_donors, pool, target, workspace, result);
+        transfer(run, scheme.combination, pool, target, result.donors, workspace, result);
         return;
     }
 
@@ -154,6 +158,6 @@ void compute_target(const run_context& run, const donor_pool& pool, const target
     result.screened = true;
     screen(run, pool, target, workspace, result);
     const std::vector<int>& used = *screened_sources(run, target, workspace, result);
-    transfer(run, pool, target, used, workspace, result);
+    transfer(run, scheme.combination, pool, target, used, workspace, result);
     if (target.curves) keep_curves(used, workspace, result);
 }

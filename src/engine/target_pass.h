@@ -74,6 +74,9 @@ struct target_workspace {
     target_result result;  // for a consumer that takes one result at a time
 };
 
-// Computes the target's pass into `result` (its vectors reused).
+// Computes the target's pass into `result` (its vectors reused), by the
+// run's scheme or by the one given.
 void compute_target(const run_context& run, const donor_pool& pool, const target_request& target,
                     target_workspace& workspace, target_result& result);
+void compute_target(const run_context& run, const transfer_scheme& scheme, const donor_pool& pool,
+                    const target_request& target, target_workspace& workspace, target_result& result);

@@ -61,7 +61,12 @@ TEST(NearestDonors, NearestFirstTiesToTheEarlierRow) {
 }
 
 TEST(NearestDonors, TheFirstKInPoolOrder) {
-    nearest_list nearest{{2, 3, 1, 0, 4}, {1, 1.5, 2, 3, 3}};
+    // From x = 3 as above: rows 2, 3, 1, 0, 4 nearest first.
+    const double target[] = {9, 3};
+    const run_settings settings = settings_of(metric_code::minkowski);
+    candidate_scratch scratch;
+    nearest_list nearest;
+    find_nearest(settings, line, make_euclidean_index(line), target, -1, 10, scratch, nearest);
     candidate_list donors;
     take_nearest(nearest, 3, donors);
     EXPECT_EQ(donors.rows, (std::vector<int>{1, 2, 3}));

@@ -162,14 +162,16 @@ TEST(CrossValidation, PooledScoreIsTheEvaluationsOfThePooledFiles) {
     EXPECT_EQ(all[2], ranked[5]);  // bez_daru
     EXPECT_EQ(all[8], ranked[6]);  // skore
 
-    // The rows of the schemes (the best, three baselines, then the search's
-    // cross-validated scheme; the sweep of k after them) agree in their
-    // scores, intervals and medians; their shares and verdicts weigh each
-    // against another scheme, which differs between the two files.
+    // The rows of the schemes (the best, four baselines, then the search's
+    // cross-validated scheme; the sweep of spatial proximity after them, 4
+    // rules at k = 1 to 20) agree in their scores, intervals and medians;
+    // their shares and verdicts weigh each against another scheme, which
+    // differs between the two files. Spatial proximity at its cross-validated
+    // k and rule is chosen over the search's 3 folds, the evaluation's 5.
     const std::vector<std::string> schemes = lines_of(folder.read("output_data/hledani_MD/srovnani_2.txt"));
     const std::vector<std::string> own = lines_of(pooled.read("output_data/vyhodnoceni_MD_srovnani.txt"));
-    ASSERT_EQ(schemes.size(), 16u);
-    ASSERT_EQ(own.size(), 15u);
+    ASSERT_EQ(schemes.size(), 87u);
+    ASSERT_EQ(own.size(), 86u);
     const std::vector<std::string> header = fields_of(schemes[0]);
     const std::size_t figures = static_cast<std::size_t>(
         std::find(header.begin(), header.end(), "podil_lepsi_1") - header.begin());
@@ -177,10 +179,11 @@ TEST(CrossValidation, PooledScoreIsTheEvaluationsOfThePooledFiles) {
         const std::vector<std::string> row = fields_of(line);
         return std::vector<std::string>(row.begin() + 1, row.begin() + static_cast<std::ptrdiff_t>(figures));
     };
-    EXPECT_TRUE(schemes[5].starts_with("krizova_validace\t"));
-    EXPECT_EQ(figures_of(schemes[5]), figures_of(own[1]));
+    EXPECT_TRUE(schemes[6].starts_with("krizova_validace\t"));
+    EXPECT_EQ(figures_of(schemes[6]), figures_of(own[1]));
     for (std::size_t b = 2; b <= 4; ++b) EXPECT_EQ(figures_of(schemes[b]), figures_of(own[b])) << b;
-    EXPECT_NE(run.out.find("\nkrizova validace          119         7  " + all[8] + "  "), std::string::npos) << run.out;
+    for (std::size_t k = 7; k < schemes.size(); ++k) EXPECT_EQ(schemes[k], own[k - 1]) << k;
+    EXPECT_NE(run.out.find("\nkrizova validace                119         7  " + all[8] + "  "), std::string::npos) << run.out;
 }
 
 // The console's lines: one per fold from the file's figures, the

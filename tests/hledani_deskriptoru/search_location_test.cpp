@@ -88,7 +88,9 @@ TEST(SearchLocation, AloneItIsSpatialProximityAndTheBestWithItIsCompared) {
     EXPECT_NE(comparison.find("\nprostorova_blizkost\t3\t0\t100.0000\t1.0000\t"), std::string::npos) << comparison;
     EXPECT_NE(comparison.find("\nnejlepsi_s_polohou\t3\t0\t100.0000\t1.0000\t"), std::string::npos) << comparison;
     EXPECT_NE(run.out.find("\nnejlepsi s polohou: c. 4 (polohax1), skore 100.0000\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\nnejlepsi s polohou proti prostorova blizkost k: "), std::string::npos) << run.out;
+    // Weighed against the baseline to beat: spatial proximity at its
+    // cross-validated k and rule.
+    EXPECT_NE(run.out.find("\nnejlepsi s polohou proti prostorova blizkost krizova: "), std::string::npos) << run.out;
 }
 
 TEST(SearchLocation, ForwardSelectionAddsItFromTheSecondStep) {
@@ -130,7 +132,7 @@ TEST(SearchLocation, Stops) {
         {"DetailWithoutCoordinates", "1 2.0 1 1.0 1 0.9 2.0 1 0\n", {"--detail", "1,polohax2"},
          "volba --detail: clen polohax2 potrebuje volbu --souradnice SIRKA,DELKA\n"},
         {"WeightOffTheGrid", "1 2.0 1 1.0 1 0.9 2.0 1 0\n", {"--detail", "1,polohax3", "--souradnice", "2,3"},
-         "volba --detail: 'polohax3' neni clen poloha (polohax0.5, polohax1, polohax2, polohax4, polohax8 nebo polohax16)\n"},
+         "volba --detail: 'polohax3' neni clen poloha (polohax0.5, polohax1, polohax2, polohax4, polohax8, polohax16, polohax32 nebo polohax64)\n"},
         {"Twice", "1 2.0 1 1.0 1 0.9 2.0 1 0\n", {"--detail", "polohax1,1,polohax2", "--souradnice", "2,3"},
          "volba --detail: poloha je v kombinaci dvakrat\n"},
     };
