@@ -25,9 +25,10 @@ struct scheme_outcomes {
 struct scheme_workspace {
     target_workspace target;
     target_result result;
-    candidate_list chosen;
     std::vector<screening_record> records;
     std::vector<const double*> rows;
+    std::vector<int> ranks;
+    std::vector<combination_rule> rules;
     std::vector<double> parameters;
     std::vector<double> deviations;
 };

@@ -70,7 +70,7 @@ TEST(CombinationRules, WeightedMedianWithTiesAndEvenCounts) {
 }
 
 TEST(CombinationRules, EveryRuleWithoutDonorsGivesNaN) {
-    const parameter_traits traits{{1, 1}, {1.0, 1.0}};
+    const parameter_traits traits = parameter_traits_of({1, 1}, {1.0, 1.0});
     for (const combination_rule rule :
          {combination_rule::mean, combination_rule::median, combination_rule::log_mean, combination_rule::medoid}) {
         std::vector<screening_record> none;
@@ -83,9 +83,10 @@ TEST(CombinationRules, EveryRuleWithoutDonorsGivesNaN) {
 TEST(CombinationRules, LogMeanOnlyOfParametersPositiveEverywhere) {
     // p1 is positive over the donors' table, p2 is not (a 0 somewhere): p1
     // exp((1 ln 1 + 3 ln 10000) / 4) = 10^3, p2 the mean (1 * 2 + 3 * 6) / 4 = 5.
-    const parameter_traits traits{{1, 0}, {1.0, 1.0}};
+    const parameter_traits traits = parameter_traits_of({1, 0}, {1.0, 1.0});
     std::vector<screening_record> donors{{1, 1.0, 0}, {2, 1.0 / 3.0, 0}};
-    const std::vector<double> result = combined(combination_rule::log_mean, traits, 2, {{1, 1, 2}, {2, 10000, 6}}, donors);
+    const std::vector<double> result =
+        combined(combination_rule::log_mean, traits, 2, {{1, 1, 2}, {2, 10000, 6}}, donors);
     EXPECT_NEAR(result[0], 1000.0, 1e-9);
     EXPECT_DOUBLE_EQ(result[1], 5.0);
     // The mean itself for comparison: (1 + 3 * 10000) / 4.
@@ -96,7 +97,7 @@ TEST(CombinationRules, MedoidIsTheWholeSetNearestToTheOthers) {
     // Three donors in two parameters, p2's spread 10 (so its differences
     // count a tenth): A (0, 0), B (1, 0), C (5, 50). D_AB 1, D_AC 5 + 5 = 10,
     // D_BC 4 + 5 = 9.
-    const parameter_traits traits{{1, 1}, {1.0, 10.0}};
+    const parameter_traits traits = parameter_traits_of({1, 1}, {1.0, 10.0});
     const std::vector<std::vector<double>> rows{{1, 0, 0}, {2, 1, 0}, {3, 5, 50}};
     // Equal weights: A 11, B 10, C 19: B.
     std::vector<screening_record> equal{{1, 1, 0}, {2, 1, 0}, {3, 1, 0}};
@@ -107,7 +108,7 @@ TEST(CombinationRules, MedoidIsTheWholeSetNearestToTheOthers) {
     // A parameter without a spread takes no part: with p1's spread 0 every
     // D is p2's alone (D_AB 0, D_AC 5, D_BC 5); weights 0.5, 1, 0.5 give A
     // 2.5 = B, C 7.5, and the tie goes to the nearer, B.
-    const parameter_traits no_first{{1, 1}, {0.0, 10.0}};
+    const parameter_traits no_first = parameter_traits_of({1, 1}, {0.0, 10.0});
     std::vector<screening_record> b_nearer{{1, 2, 0}, {2, 1, 0}, {3, 2, 0}};
     const std::vector<double> tie = combined(combination_rule::medoid, no_first, 2, rows, b_nearer);
     EXPECT_EQ(tie, (std::vector<double>{1, 0}));
