@@ -93,8 +93,11 @@ void check_combination(const search_options& options, const given_flags& given) 
         stop_without_pause(search_message::location_and_parts);
     if (options.schemata && options.mode == search_mode::detail)
         stop_without_pause(search_message::needs_all_or_forward, "--schemata");
+    // A part holds no scheme.
     if (options.schemata && (given.slice || options.merge_parts > 0))
-        stop_without_pause(search_message::schemes_and_parts);
+        stop_without_pause(search_message::schemes_and_parts, "--schemata");
+    if (given.scheme_option != nullptr && (given.slice || options.merge_parts > 0))
+        stop_without_pause(search_message::schemes_and_parts, given.scheme_option);
     if (options.schemata && given.scheme_option != nullptr)
         stop_without_pause(search_message::schemes_and_scheme, given.scheme_option);
     if (options.mode != search_mode::detail) return;

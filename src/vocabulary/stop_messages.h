@@ -305,7 +305,7 @@ inline constexpr char folds_and_parts[] =
 inline constexpr char bad_scheme_grid[] =
     "volba --schemata: '%s' neni kandidati, cele cislo k od 1 ani prumer, median, logprumer nebo medoid "
     "(napoveda: hledani_deskriptoru --help)\n";
-inline constexpr char schemes_and_parts[] = "volbu --schemata nelze spojit s --cast ani --sloucit\n";
+inline constexpr char schemes_and_parts[] = "volbu %s nelze spojit s --cast ani --sloucit\n";
 inline constexpr char schemes_and_scheme[] = "volbu --schemata nelze spojit s %s (hledani schemat zkousi kazde z mrizky)\n";
 
 // Against the working folder.

@@ -137,6 +137,8 @@ TEST(SearchSchemes, RefusedCombinationsOfOptions) {
          "(napoveda: hledani_deskriptoru --help)\n"},
         {{"--detail", "1", "--schemata"}, "volba --schemata patri k --vsechny N nebo --postupne\n"},
         {{"--vsechny", "1", "--schemata", "--cast", "1/2"}, "volbu --schemata nelze spojit s --cast ani --sloucit\n"},
+        {{"--vsechny", "1", "--sloucit", "2", "--nejblizsich", "4"},
+         "volbu --nejblizsich nelze spojit s --cast ani --sloucit\n"},
         {{"--vsechny", "1", "--schemata", "--slouceni", "median"},
          "volbu --schemata nelze spojit s --slouceni (hledani schemat zkousi kazde z mrizky)\n"},
         {{"--vsechny", "1", "--nejblizsich", "0"},
