@@ -6,7 +6,9 @@
 # 2,3 (N = 4, or VERDICT_SIZE): the best combination, the regional median and
 # spatial proximity with 1 and k donors, each score with its 90 % interval
 # under both deviation measures, and the share of resamples in which the best
-# beats spatial proximity with k donors (with its verdict). Then the k sweep.
+# beats spatial proximity with k donors (with its verdict), and spatial
+# proximity at its cross-validated k and rule. Then the k sweep of the mean
+# (the other rules' sweeps are in srovnani_<model>.txt).
 # VERDICT_OPTIONS adds options (e.g. --odchylka rozpeti: the best by the
 # scaled measure). On 4 cores (taskset), as the machine is shared.
 #
@@ -32,19 +34,7 @@ for model in gr4jcn hmets mohyse; do
   cp "$results/srovnani_$size.txt" "$work/srovnani_$model.txt"
   best=$(awk -F'\t' 'NR == 2 {print $3 " " $4 " " $5 " " $6}' "$results/vsechny_$size.txt")
   echo "== $model: best $best, $(awk "BEGIN {printf \"%.1f\", $end - $start}") s"
-  # Columns by name: percent of the calibrated value, then of the spread,
-  # whichever the ranking measures by.
-  awk -F'\t' '
-    NR == 1 {
-      for (i = 1; i <= NF; i++) c[$i] = i
-      if ("skore_rozpeti" in c) { p = ""; s = "_rozpeti" } else { p = "_procenta"; s = "" }
-      next
-    }
-    $1 !~ /_k[0-9]+$/ {
-      printf "%-22s %6s  %8s (%s - %s)  %8s (%s - %s)  %s %s | %s %s\n", $1, $c["povodi"], $c["skore" p],
-        $c["skore_p05" p], $c["skore_p95" p], $c["skore" s], $c["skore_p05" s], $c["skore_p95" s],
-        $c["podil_lepsi_1" p], $c["verdikt" p], $c["podil_lepsi_1" s], $c["verdikt" s]
-    }
-    $1 ~ /_k[0-9]+$/ { sweep = sweep sprintf(" k%s %s/%s", substr($1, 22), $c["skore" p], $c["skore" s]) }
-    END { print "sweep:" sweep }' "$work/srovnani_$model.txt"
+  comparison_rows "$work/srovnani_$model.txt" '
+    $1 ~ /^prostorova_blizkost_k[0-9]+$/ { sweep = sweep sprintf(" k%s %s/%s", substr($1, 22), $c["skore" p], $c["skore" s]) }
+    END { print "sweep:" sweep }'
 done

@@ -35,3 +35,23 @@ setup_workload() {
     *) echo "unknown workload $1" >&2; return 1 ;;
   esac
 }
+
+# comparison_rows FILE [AWK]: the rows of the schemes of a comparison file
+# (srovnani_<N>.txt, not the sweep), each with its targets, its score and
+# interval under the percent and the spread measure (whichever the ranking
+# measures by) and the shares with their verdicts; AWK adds rules, which find
+# the columns by name in c[] and the measures' suffixes in p and s.
+comparison_rows() {
+  awk -F'\t' '
+    NR == 1 {
+      for (i = 1; i <= NF; i++) c[$i] = i
+      if ("skore_rozpeti" in c) { p = ""; s = "_rozpeti" } else { p = "_procenta"; s = "" }
+      next
+    }
+    $1 !~ /_k[0-9]+$/ {
+      printf "%-28s %6s  %8s (%s - %s)  %8s (%s - %s)  %s %s | %s %s\n", $1, $c["povodi"], $c["skore" p],
+        $c["skore_p05" p], $c["skore_p95" p], $c["skore" s], $c["skore_p05" s], $c["skore_p95" s],
+        $c["podil_lepsi_1" p], $c["verdikt" p], $c["podil_lepsi_1" s], $c["verdikt" s]
+    }
+    '"${2:-}" "$1"
+}

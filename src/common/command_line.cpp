@@ -58,20 +58,37 @@ const deviation_kind_row& deviation_kind_of_option(const std::string& value, con
     return *kind;
 }
 
-int resample_count_of_option(const std::string& value, const char* program) {
+namespace {
+
+// A whole number from 1; any other value stops with `message`, which names
+// the value as `shown` and the program.
+int count_of_option(const std::string& value, const char* message, const std::string& shown, const char* program) {
     int count = 0;
-    if (!parse_int(value, count) || count < 1)
-        stop_without_pause(stop_message::resample_count_invalid, quoted_option_value(value).c_str(), program);
+    if (!parse_int(value, count) || count < 1) stop_without_pause(message, shown.c_str(), program);
+    return count;
+}
+
+}  // namespace
+
+int resample_count_of_option(const std::string& value, const char* program) {
+    const int count = count_of_option(value, stop_message::resample_count_invalid, quoted_option_value(value), program);
     if (count > max_resamples)
         stop_without_pause(stop_message::resample_count_too_large, quoted_option_value(value).c_str(), max_resamples, program);
     return count;
 }
 
 int proximity_donors_of_option(const std::string& value, const char* program) {
-    int count = 0;
-    if (!parse_int(value, count) || count < 1)
-        stop_without_pause(stop_message::proximity_donors_invalid, quoted_option_value(value).c_str(), program);
-    return count;
+    return count_of_option(value, stop_message::proximity_donors_invalid, quoted_option_value(value), program);
+}
+
+int nearest_donors_of_option(const std::string& value, const char* program) {
+    return count_of_option(value, stop_message::nearest_donors_invalid, quoted_option_value(value), program);
+}
+
+combination_rule combination_rule_of_option(const std::string& value, const char* program) {
+    const combination_rule_row* rule = find_combination_rule_by_option(value.c_str());
+    if (rule == nullptr) stop_without_pause(stop_message::combination_rule_unknown, quoted_option_value(value).c_str(), program);
+    return rule->code;
 }
 
 bool parse_column_list(std::string_view text, column_list& list) {

@@ -49,6 +49,12 @@ inline constexpr int max_resamples = 100000;
 int resample_count_of_option(const std::string& value, const char* program);
 // --blizkost-k: a whole number from 1.
 int proximity_donors_of_option(const std::string& value, const char* program);
+enum class combination_rule : int;
+
+// The scheme of a transfer. --nejblizsich: a whole number from 1.
+int nearest_donors_of_option(const std::string& value, const char* program);
+// --slouceni: "prumer", "median", "logprumer" or "medoid".
+combination_rule combination_rule_of_option(const std::string& value, const char* program);
 
 // --znacka TAG of the tools that write reports (vyhodnoceni_kombinaci,
 // hledani_deskriptoru, prenos_parametru; common/shared_options has its row).

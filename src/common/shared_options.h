@@ -116,6 +116,29 @@ void check_proximity_needs_coordinates(const Settings& settings) {
         stop_without_pause(stop_message::option_needs_coordinates, "--blizkost-k");
 }
 
+// The scheme of a transfer (common/transfer_scheme.h), in the tools that
+// take one: --nejblizsich K sets `scheme.nearest_donors`, --slouceni PRAVIDLO
+// `scheme.combination`.
+template <class Settings>
+constexpr option_row<Settings> nearest_donors_option(
+    const char* help = "darci: K nejblizsich povodi v prostoru schematu\n"
+                       "(bez nasobku x_multiple, proverovani a max_darcu)") {
+    return {{"--nejblizsich", "K", help}, [](Settings& settings, const given_option& option, const char* program) {
+                settings.scheme.nearest_donors = nearest_donors_of_option(option.value, program);
+            }};
+}
+
+template <class Settings>
+constexpr option_row<Settings> combination_rule_option(
+    const char* help = "slouceni parametru darcu s vahami 1/vzdalenost:\n"
+                       "prumer (bez volby), median (kazdeho parametru),\n"
+                       "logprumer (prumer logaritmu kladnych parametru)\n"
+                       "nebo medoid (cela sada darce nejblize ostatnim)") {
+    return {{"--slouceni", "PRAVIDLO", help}, [](Settings& settings, const given_option& option, const char* program) {
+                settings.scheme.combination = combination_rule_of_option(option.value, program);
+            }};
+}
+
 // --odchylka procenta|rozpeti: `deviations`; no comparison.
 template <class Settings>
 constexpr option_row<Settings> deviations_option(const char* help) {

@@ -29,9 +29,9 @@ std::string location_member_text(int member) {
 
 bool names_location_member(std::string_view token) { return token.substr(0, member_prefix.size()) == member_prefix; }
 
-std::vector<int> all_location_members() {
+std::vector<int> all_location_members(int weights) {
     std::vector<int> members;
-    for (int index = 0; index < location_weight_count; ++index) members.push_back(location_member(index));
+    for (int index = 0; index < weights; ++index) members.push_back(location_member(index));
     return members;
 }
 

@@ -34,8 +34,11 @@
 //
 // In a combination's columns the member is a negative code,
 // -(1 + the index of its weight in location_weights), written "polohax<w>".
-inline constexpr double location_weights[] = {0.5, 1.0, 2.0, 4.0, 8.0, 16.0};
-inline constexpr int location_weight_count = 6;
+// A search over location weighs its first plain_location_weight_count
+// weights, and every one where it searches the schemes too.
+inline constexpr double location_weights[] = {0.5, 1.0, 2.0, 4.0, 8.0, 16.0, 32.0, 64.0};
+inline constexpr int location_weight_count = 8;
+inline constexpr int plain_location_weight_count = 6;
 // The weight of a member alone in its set: there a weight scales every
 // distance and curve alike, so it changes nothing.
 inline constexpr int lone_location_weight_index = 1;
@@ -45,16 +48,16 @@ constexpr int location_member(int weight_index) { return -(1 + weight_index); }
 double location_weight(int member);
 std::string location_member_text(int member);
 
-// "polohax0.5", "polohax1", "polohax2", "polohax4", "polohax8" or
-// "polohax16": the member. A token
+// "polohax0.5", "polohax1", "polohax2", "polohax4", "polohax8",
+// "polohax16", "polohax32" or "polohax64": the member. A token
 // that begins with "poloha" but is none of them is refused with its own
 // message (stops, naming where it came from); any other token is no member.
 std::optional<int> location_member_of(std::string_view token, const char* where);
 
 // Whether a token is meant as a location member: it begins with "poloha".
 bool names_location_member(std::string_view token);
-// Location at every weight, in the order of location_weights.
-std::vector<int> all_location_members();
+// Location at the first `weights` weights, in the order of location_weights.
+std::vector<int> all_location_members(int weights);
 
 bool has_location_member(const combination& columns);
 // The columns a combination takes in its table, the ID left out.

@@ -31,6 +31,49 @@ void take_candidates(double x_multiple, const std::vector<double>& distances, Ro
 // Every row of the pool but the excluded one, measured by the run's metric.
 void scan_all(const run_settings& settings, const catchment_table& pool, const double* target_row, int excluded,
               candidate_scratch& scratch, candidate_list& candidates) {
+    measure_every_row(settings, pool, target_row, excluded, scratch);
+    const target_split split{&pool, excluded};
+    take_candidates(settings.x_multiple, scratch.distances,
+                    [&](std::size_t i) { return split.table_row_of_gauged(static_cast<int>(i)); }, candidates);
+}
+
+// The Euclidean candidates through the index, within the bound of
+// euclidean_sum_bound for a multiple of max(x_multiple, 1).
+bool search_index(const run_settings& settings, const catchment_table& pool, const euclidean_index& index,
+                  const double* target_row, int excluded, candidate_scratch& scratch, candidate_list& candidates) {
+    const int n = pool.width - 1;
+    if (index.empty() || !std::isfinite(settings.x_multiple) || !all_finite(target_row, n)) return false;
+    const sum_bound bound = euclidean_sum_bound(settings, settings.x_multiple, n);
+    find_near_rows(index, target_row + 1, excluded, bound, scratch.near);
+    if (!bound_holds(bound, scratch.near.smallest)) return false;
+    measure_near_rows(settings, pool, target_row, scratch);
+    take_candidates(settings.x_multiple, scratch.distances, [&](std::size_t i) { return scratch.rows[i]; }, candidates);
+    return true;
+}
+
+}  // namespace
+
+sum_bound euclidean_sum_bound(const run_settings& settings, double multiple, int n) {
+    sum_bound bound;
+    bound.factor = multiple > 1.0 ? multiple : 1.0;
+    if (settings.root_mode == root_mode_code::root) bound.factor *= bound.factor;
+    bound.widening = 1.0 + 4.0 * (4.0 * n + 8.0) * 0x1p-53;
+    bound.floor = 0x1p-900;
+    return bound;
+}
+
+bool bound_holds(const sum_bound& bound, double smallest) {
+    return smallest <= 0x1p+800 && bound.of(smallest) <= std::numeric_limits<double>::max();
+}
+
+bool all_finite(const double* target_row, int n) {
+    for (int w = 1; w <= n; ++w)
+        if (!std::isfinite(target_row[w])) return false;
+    return true;
+}
+
+void measure_every_row(const run_settings& settings, const catchment_table& pool, const double* target_row,
+                       int excluded, candidate_scratch& scratch) {
     const int n = pool.width - 1;
     const metric_row* metric = find_metric(settings.metric);
     const metric_options options = metric_options_of(settings);
@@ -41,48 +84,18 @@ void scan_all(const run_settings& settings, const catchment_table& pool, const d
     if (after > 0)
         metric->scan(target_row, pool.row(excluded + 1).data(), after, pool.width, n, options,
                      scratch.distances.data() + before);
-
-    const target_split split{&pool, excluded};
-    take_candidates(settings.x_multiple, scratch.distances,
-                    [&](std::size_t i) { return split.table_row_of_gauged(static_cast<int>(i)); }, candidates);
 }
 
-// The Euclidean candidates through the index. The bound on the plain sums is
-// that of a whole scan: a squared distance differs from its plain sum by less
-// than (2n + 3) units of 2^-53 of itself (a square is within 0.54 ulp of its
-// true value either way, each addition of non-negative terms within half an
-// ulp), so a row whose plain sum exceeds max(x_multiple, 1) (squared with the
-// root) times the smallest plain sum, widened by far more than those errors
-// and those of the root, lies beyond the candidate limit. Sums below 2^-900,
-// where relative error bounds fail, are measured whatever the bound.
-bool search_index(const run_settings& settings, const catchment_table& pool, const euclidean_index& index,
-                  const double* target_row, int excluded, candidate_scratch& scratch, candidate_list& candidates) {
+void measure_near_rows(const run_settings& settings, const catchment_table& pool, const double* target_row,
+                       candidate_scratch& scratch, bool ascending) {
     const int n = pool.width - 1;
-    if (index.empty() || !std::isfinite(settings.x_multiple)) return false;
-    for (int w = 1; w <= n; ++w)
-        if (!std::isfinite(target_row[w])) return false;
-
-    sum_bound bound;
-    bound.factor = settings.x_multiple > 1.0 ? settings.x_multiple : 1.0;
-    if (settings.root_mode == root_mode_code::root) bound.factor *= bound.factor;
-    bound.widening = 1.0 + 4.0 * (4.0 * n + 8.0) * 0x1p-53;
-    bound.floor = 0x1p-900;
-    find_near_rows(index, target_row + 1, excluded, bound, scratch.near);
-    if (!(scratch.near.smallest <= 0x1p+800)) return false;
-    if (!(bound.of(scratch.near.smallest) <= std::numeric_limits<double>::max())) return false;
-
     scratch.rows.assign(scratch.near.rows.begin(), scratch.near.rows.end());
-    std::sort(scratch.rows.begin(), scratch.rows.end());
+    if (ascending) std::sort(scratch.rows.begin(), scratch.rows.end());
     scratch.distances.resize(scratch.rows.size());
     const metric_options options = metric_options_of(settings);
     for (std::size_t i = 0; i < scratch.rows.size(); ++i)
         scratch.distances[i] = minkowski_distance(target_row, pool.row(scratch.rows[i]).data(), n, options);
-
-    take_candidates(settings.x_multiple, scratch.distances, [&](std::size_t i) { return scratch.rows[i]; }, candidates);
-    return true;
 }
-
-}  // namespace
 
 void find_candidates(const run_settings& settings, const catchment_table& pool, const euclidean_index& index,
                      const double* target_row, int excluded, candidate_scratch& scratch, candidate_list& candidates) {

@@ -83,14 +83,45 @@ double node_sum(const euclidean_index& index, int node, const double* target) {
     return box_sum<N>(target, index.low.data() + offset, index.high.data() + offset, index.n);
 }
 
-template <int N>
-struct near_walk {
+// What one walk of the tree seeks: the rows within the bound of the smallest
+// sum (near), the count smallest sums alone, held in a heap with the largest
+// on top (heap), or the rows within a fixed limit (within).
+enum class walk_mode { near, heap, within };
+
+template <int N, walk_mode Mode>
+struct tree_walk {
     const euclidean_index& index;
     const double* target;
     int excluded;
+    std::size_t count;
     const sum_bound& bound;
     near_rows& found;
-    double limit;  // bound.of(found.smallest), kept in step with it
+    double limit;  // the bound of what is sought, kept in step with the sums found
+
+    // Whether the row of this sum is one sought.
+    bool take(double sum) {
+        if constexpr (Mode == walk_mode::heap) {
+            std::vector<double>& kept = found.kept_sums;
+            if (found.smallest > sum) found.smallest = sum;
+            if (kept.size() < count) {
+                kept.push_back(sum);
+                std::push_heap(kept.begin(), kept.end());
+            } else if (sum < kept.front()) {
+                std::pop_heap(kept.begin(), kept.end());
+                kept.back() = sum;
+                std::push_heap(kept.begin(), kept.end());
+            }
+            if (kept.size() == count) limit = kept.front();
+            return false;
+        }
+        if constexpr (Mode == walk_mode::near) {
+            if (found.smallest > sum) {
+                found.smallest = sum;
+                limit = bound.of(sum);
+            }
+        }
+        return sum <= limit;
+    }
 
     void leaf(const euclidean_index::node& here) {
         const int n = index.n;
@@ -99,14 +130,9 @@ struct near_walk {
             const int row = index.rows[static_cast<std::size_t>(i)];
             if (row == excluded) continue;
             const double sum = point_sum<N>(target, point, n);
-            if (found.smallest > sum) {
-                found.smallest = sum;
-                limit = bound.of(sum);
-            }
-            if (sum <= limit) {
-                found.rows.push_back(row);
-                found.sums.push_back(sum);
-            }
+            if (!take(sum)) continue;
+            found.rows.push_back(row);
+            found.sums.push_back(sum);
         }
     }
 
@@ -127,18 +153,45 @@ struct near_walk {
     }
 };
 
-template <int N>
-void walk(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
-          near_rows& found) {
-    near_walk<N> walker{index, target_values, excluded, bound, found, bound.of(found.smallest)};
+template <int N, walk_mode Mode>
+void walk(const euclidean_index& index, const double* target_values, int excluded, std::size_t count,
+          const sum_bound& bound, double limit, near_rows& found) {
+    tree_walk<N, Mode> walker{index, target_values, excluded, count, bound, found, limit};
     if (node_sum<N>(index, 0, target_values) <= walker.limit) walker.visit(0);
 }
 
-template <int... Sizes>
-void walk_dispatch(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
-                   near_rows& found, std::integer_sequence<int, Sizes...>) {
-    if (!((index.n == Sizes ? (walk<Sizes>(index, target_values, excluded, bound, found), true) : false) || ...))
-        walk<-1>(index, target_values, excluded, bound, found);
+template <walk_mode Mode, int... Sizes>
+void walk_dispatch(const euclidean_index& index, const double* target_values, int excluded, std::size_t count,
+                   const sum_bound& bound, double limit, near_rows& found, std::integer_sequence<int, Sizes...>) {
+    if (!((index.n == Sizes ? (walk<Sizes, Mode>(index, target_values, excluded, count, bound, limit, found), true)
+                            : false) ||
+          ...))
+        walk<-1, Mode>(index, target_values, excluded, count, bound, limit, found);
+}
+
+template <walk_mode Mode>
+void walk_sizes(const euclidean_index& index, const double* target_values, int excluded, std::size_t count,
+                const sum_bound& bound, double limit, near_rows& found) {
+    walk_dispatch<Mode>(index, target_values, excluded, count, bound, limit, found, std::make_integer_sequence<int, 9>{});
+}
+
+// Rows taken while the limit was still wider may lie beyond the final one.
+void keep_within(double limit, near_rows& found) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < found.rows.size(); ++i)
+        if (found.sums[i] <= limit) {
+            found.rows[kept] = found.rows[i];
+            found.sums[kept++] = found.sums[i];
+        }
+    found.rows.resize(kept);
+    found.sums.resize(kept);
+}
+
+void start_walk(near_rows& found) {
+    found.smallest = std::numeric_limits<double>::infinity();
+    found.rows.clear();
+    found.sums.clear();
+    found.kept_sums.clear();
 }
 
 }  // namespace
@@ -170,20 +223,22 @@ euclidean_index make_euclidean_index(const catchment_table& table) {
 
 void find_near_rows(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
                     near_rows& found) {
-    found.smallest = std::numeric_limits<double>::infinity();
-    found.rows.clear();
-    found.sums.clear();
+    start_walk(found);
     if (index.empty()) return;
-    walk_dispatch(index, target_values, excluded, bound, found, std::make_integer_sequence<int, 9>{});
-    // Rows taken while the smallest sum was still larger may lie beyond the
-    // final bound.
-    const double limit = bound.of(found.smallest);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < found.rows.size(); ++i)
-        if (found.sums[i] <= limit) {
-            found.rows[kept] = found.rows[i];
-            found.sums[kept++] = found.sums[i];
-        }
-    found.rows.resize(kept);
-    found.sums.resize(kept);
+    walk_sizes<walk_mode::near>(index, target_values, excluded, 0, bound, bound.of(found.smallest), found);
+    keep_within(bound.of(found.smallest), found);
+}
+
+void find_nearest_rows(const euclidean_index& index, const double* target_values, int excluded, int count,
+                       const sum_bound& bound, near_rows& found) {
+    start_walk(found);
+    if (index.empty() || count < 1) return;
+    // First the count smallest sums alone, then every row within the bound of
+    // the largest of them: rows collected while the heap is not yet full
+    // would mostly fall away.
+    const std::size_t sought = static_cast<std::size_t>(count);
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    walk_sizes<walk_mode::heap>(index, target_values, excluded, sought, bound, unbounded, found);
+    const double limit = found.kept_sums.size() == sought ? bound.of(found.kept_sums.front()) : unbounded;
+    walk_sizes<walk_mode::within>(index, target_values, excluded, 0, bound, limit, found);
 }

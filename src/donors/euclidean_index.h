@@ -61,6 +61,17 @@ struct near_rows {
     double smallest = 0.0;
     std::vector<int> rows;
     std::vector<double> sums;  // the plain sum of each row found
+    std::vector<double> kept_sums;  // scratch of find_nearest_rows
 };
 void find_near_rows(const euclidean_index& index, const double* target_values, int excluded, const sum_bound& bound,
                     near_rows& found);
+
+// The rows nearest to a target, found in two walks of the tree: with `count`
+// the number sought, every row other than `excluded` whose plain sum is at most
+// bound.of(the count-th smallest plain sum) (every row when fewer rows than
+// count lie in the tree), in no particular order, with their sums; smallest
+// is the smallest sum. The first walk finds the count smallest sums, passing
+// over a node only when its box lies beyond the count-th smallest found so
+// far; the second takes the rows within the bound of the last of them.
+void find_nearest_rows(const euclidean_index& index, const double* target_values, int excluded, int count,
+                       const sum_bound& bound, near_rows& found);

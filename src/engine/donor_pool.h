@@ -4,9 +4,11 @@
 
 #include "common/catchment_table.h"
 #include "common/run_settings.h"
+#include "common/transfer_scheme.h"
 #include "data/donor_rules.h"
 #include "donors/andrews_curves.h"
 #include "donors/euclidean_index.h"
+#include "weighted_mean/combination_rules.h"
 #include "weighted_mean/weighted_parameters.h"
 
 // What is fixed for the whole run, whichever tool runs it.
@@ -15,6 +17,11 @@ struct run_context {
     parameter_lookup parameters;  // the calibrated parameters of the gauged catchments
     andrews_basis basis;
     donor_rules rules;            // per row of the gauged descriptor table
+    transfer_scheme scheme;       // the donor rule and the combination rule; the default: vyber_donoru's
+    // What the combination rules other than the mean need of the calibrated
+    // parameters (make_parameter_traits over the rows that may be donors);
+    // empty where the scheme combines by the mean.
+    parameter_traits traits;
 };
 
 // The gauged catchments a target takes its donors from, in the columns of one

@@ -5,12 +5,16 @@
 #include "donors/andrews_curves.h"
 #include "donors/candidate_search.h"
 #include "donors/md_verdict.h"
+#include "donors/nearest_donors.h"
 #include "donors/screening.h"
 #include "engine/donor_pool.h"
 
 // The road of one target, as data: its candidates among the pool, their
-// Andrews curves and screening, and the parameters transferred from its donors.
-// Nothing here forms text; each tool's writer does.
+// Andrews curves and screening, and the parameters transferred from its donors,
+// by the run's scheme (run.scheme). Under the donor rule "the k nearest" the
+// candidates are the k nearest catchments of the pool (donors/nearest_donors),
+// every one of them a donor, with no curves, scores or max_darcu. Nothing here
+// forms text; each tool's writer does.
 
 // One target. Leave-one-out takes a row of the pool itself (pool_row, which
 // is then never its own donor); a catchment outside the pool has pool_row -1.
@@ -44,10 +48,10 @@ struct target_result {
     // candidates when falling back, cut like the donors), a distance of 0
     // given as 1e-12.
     std::vector<screening_record> transfer_records;
-    std::vector<double> parameters;  // per parameter; NaN without donors
+    std::vector<double> parameters;  // per parameter, by the scheme's combination rule; NaN without donors
     std::vector<double> deviations;  // per parameter, when asked for
-    // When asked for: the target's scaled curve, then that of each catchment of
-    // transfer_records, curve_points apiece.
+    // When asked for, and the donors were screened: the target's scaled curve,
+    // then that of each catchment of transfer_records, curve_points apiece.
     std::vector<double> curves;
 
     int candidate_count() const { return static_cast<int>(candidates.size()); }
@@ -65,9 +69,14 @@ struct target_workspace {
     std::vector<double> candidate_ids;
     std::vector<const double*> donor_parameters;  // of the transfer records, in their order
     std::vector<int> fallback;  // the candidates a target without donors takes instead
+    nearest_list nearest;       // under the donor rule "the k nearest"
+    combination_scratch combining;
     target_result result;  // for a consumer that takes one result at a time
 };
 
-// Computes the target's pass into `result` (its vectors reused).
+// Computes the target's pass into `result` (its vectors reused), by the
+// run's scheme or by the one given.
 void compute_target(const run_context& run, const donor_pool& pool, const target_request& target,
                     target_workspace& workspace, target_result& result);
+void compute_target(const run_context& run, const transfer_scheme& scheme, const donor_pool& pool,
+                    const target_request& target, target_workspace& workspace, target_result& result);

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "data/column_names.h"
+#include "ranking/report_text.h"
 #include "vocabulary/paths.h"
 
 namespace {
@@ -81,8 +82,14 @@ std::string detail_file_text(const combination_detail& detail, const column_name
     return text;
 }
 
-std::string detail_file(const std::string& folder, const combination& columns) {
+std::string detail_file(const std::string& folder, const combination& columns, const transfer_scheme* scheme) {
     std::vector<std::string> members;
     for (const int column : columns) members.push_back(columns_text({column}));
+    if (scheme != nullptr) {
+        const std::string text = scheme_text(*scheme);
+        const std::size_t space = text.find(' ');
+        members.push_back(text.substr(0, space));
+        members.push_back(text.substr(space + 1));
+    }
     return folder_paths::detail_file(folder, members);
 }

@@ -38,5 +38,7 @@ combination_detail detail_of(const search_context& context, const combination& c
 // and NumPy's genfromtxt read it), zdroj "darci" or "zadne", ve_skore 1 or 0.
 std::string detail_file_text(const combination_detail& detail, const column_names& parameter_names);
 
-// Its path in the search's folder, named after the set's members.
-std::string detail_file(const std::string& folder, const combination& columns);
+// Its path in the search's folder, named after the set's members, and where
+// the search names a scheme of its own after its donor rule and combination
+// rule too (detail_1_2_3_6_k10_median.txt).
+std::string detail_file(const std::string& folder, const combination& columns, const transfer_scheme* scheme);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 #include "engine/target_pass.h"
+#include "ranking/ranking.h"
 #include "scoring/combination_score.h"
 #include "scoring/parameter_spread.h"
 #include "common/worker_pool.h"
@@ -19,14 +21,20 @@ struct alignas(64) worker_space {
     target_workspace workspace;
     target_result result;
     target_outcomes outcomes;
+    // With --schemata: the target's outcomes under each scheme, and the set's.
+    scheme_workspace schemes;
+    scheme_outcomes target_schemes;
+    std::vector<target_outcomes> grid;
     std::vector<double> values;
     std::vector<int> order, position, table_row_of_pool;
     std::vector<char> placed;
 };
 
-// One target's outcome as add_target_outcome forms it, into its place.
-void set_target_outcome(const search_context& context, const target_result& result, char& has_donors,
-                        double* deviations);
+// One target's outcome as add_target_outcome forms it, into its place: its
+// deviations as the deviation file holds them, in percent of the spread
+// where the context asks for it.
+void set_target_outcome(const search_context& context, double id, bool donors, const double* transferred,
+                        char& has_donors, double* deviations);
 
 // Target passes are reported to the progress in batches of this many.
 constexpr int passes_per_report = 16;
@@ -56,53 +64,130 @@ void order_targets(const search_context& context, const run_context& run, const 
         if (run.rules.is_scored(target) && space.placed[static_cast<std::size_t>(target)] == 0) order.push_back(target);
 }
 
-// The scored targets' outcomes of one combination, in target order, into the
-// worker's outcomes. Targets the donor rules leave out of scores need no pass.
-void compute_outcomes(const search_context& context, const run_context& run, const combination& columns,
-                      worker_space& space, search_progress* progress) {
+// The pool of one combination and the order of its scored targets; each
+// target's place among the scored ones, in table order. Returns their count.
+int prepare_targets(const search_context& context, const run_context& run, const combination& columns,
+                    worker_space& space) {
     project_combination(*context.normalised_table, columns, space.combination_table, context.locations);
     fill_donor_pool(run, space.combination_table, pool_curves::computed_once, space.pool);
-    const donor_pool& pool = space.pool;
-    order_targets(context, run, pool, space);
-    // Each scored target's place among the scored ones, in table order.
+    order_targets(context, run, space.pool, space);
     space.position.assign(static_cast<std::size_t>(context.targets), -1);
     int scored = 0;
     for (int target = 0; target < context.targets; ++target)
         if (run.rules.is_scored(target)) space.position[static_cast<std::size_t>(target)] = scored++;
-    const int c = run.parameters.parameter_count();
-    space.outcomes.clear(c);
-    space.outcomes.has_donors.resize(static_cast<std::size_t>(scored));
-    space.outcomes.deviations.resize(static_cast<std::size_t>(scored) * static_cast<std::size_t>(c));
+    return scored;
+}
+
+void size_outcomes(int scored, int c, target_outcomes& outcomes) {
+    outcomes.clear(c);
+    outcomes.has_donors.resize(static_cast<std::size_t>(scored));
+    outcomes.deviations.resize(static_cast<std::size_t>(scored) * static_cast<std::size_t>(c));
+}
+
+// Runs pass(target, its place) for each scored target in the order of
+// prepare_targets, reporting the passes to the progress in batches.
+template <class Pass>
+void pass_targets(const search_context& context, worker_space& space, search_progress* progress, Pass pass) {
     int passes = 0;
     for (const int target : space.order) {
-        target_request request{pool.table_row(target), pool.pool_row_of(target), true, false, false};
-        request.scores = false;  // the outcome reads only the donors and the transfer
-        compute_target(run, pool, request, space.workspace, space.result);
-        const std::size_t at = static_cast<std::size_t>(space.position[static_cast<std::size_t>(target)]);
-        set_target_outcome(context, space.result, space.outcomes.has_donors[at],
-                           space.outcomes.deviations.data() + at * static_cast<std::size_t>(c));
+        pass(target, static_cast<std::size_t>(space.position[static_cast<std::size_t>(target)]));
         if (progress != nullptr && ++passes % passes_per_report == 0) progress->add_passes(passes_per_report);
     }
     if (progress != nullptr)
         progress->add_passes(static_cast<std::uint64_t>(context.targets - passes / passes_per_report * passes_per_report));
 }
 
-combination_result evaluate_one(const search_context& context, const run_context& run, std::uint64_t number,
-                                const combination& columns, worker_space& space, search_progress& progress) {
-    compute_outcomes(context, run, columns, space, &progress);
-    combination_summary summary;
-    summarise_combination(space.outcomes, space.values, summary);
+// The scored targets' outcomes of one combination under one scheme, in target
+// order, into the worker's outcomes. Targets the donor rules leave out of
+// scores need no pass.
+void compute_outcomes(const search_context& context, const run_context& run, const set_scheme& set,
+                      worker_space& space, search_progress* progress) {
+    const int scored = prepare_targets(context, run, set.columns, space);
+    const int c = run.parameters.parameter_count();
+    size_outcomes(scored, c, space.outcomes);
+    const donor_pool& pool = space.pool;
+    pass_targets(context, space, progress, [&](int target, std::size_t at) {
+        target_request request{pool.table_row(target), pool.pool_row_of(target), true, false, false};
+        request.scores = false;  // the outcome reads only the donors and the transfer
+        compute_target(run, set.scheme, pool, request, space.workspace, space.result);
+        set_target_outcome(context, space.result.id, space.result.donor_count() > 0, space.result.deviations.data(),
+                           space.outcomes.has_donors[at], space.outcomes.deviations.data() + at * static_cast<std::size_t>(c));
+    });
+}
 
+// The same under every scheme of the context's grid at once, into the
+// worker's grid outcomes, one per scheme.
+void compute_grid_outcomes(const search_context& context, const run_context& run, const combination& columns,
+                           worker_space& space, search_progress* progress) {
+    const int scored = prepare_targets(context, run, columns, space);
+    const int c = run.parameters.parameter_count();
+    const std::size_t width = static_cast<std::size_t>(c);
+    space.grid.resize(context.schemes.size());
+    for (target_outcomes& outcomes : space.grid) size_outcomes(scored, c, outcomes);
+    const donor_pool& pool = space.pool;
+    pass_targets(context, space, progress, [&](int target, std::size_t at) {
+        target_request request{pool.table_row(target), pool.pool_row_of(target), true, false, false};
+        request.scores = false;
+        compute_target_schemes(run, pool, request, context.schemes, space.schemes, space.target_schemes);
+        for (std::size_t s = 0; s < context.schemes.size(); ++s)
+            set_target_outcome(context, request.row[0], space.target_schemes.has_donors[s] != 0,
+                               space.target_schemes.deviations.data() + s * width, space.grid[s].has_donors[at],
+                               space.grid[s].deviations.data() + at * width);
+    });
+}
+
+combination_result result_of(const search_context& context, std::uint64_t number, const set_scheme& set,
+                             int scheme_index) {
     combination_result result;
     result.number = static_cast<int>(number);
-    result.columns = columns;
+    result.columns = set.columns;
+    if (context.names_schemes) result.scheme = set.scheme;
+    result.scheme_index = scheme_index;
+    return result;
+}
+
+void take_summary(combination_summary&& summary, combination_result& result) {
     result.targets = summary.targets;
     result.without_donors = summary.without_donors;
     result.share_with_donors = summary.share_with_donors;
     result.score = summary.score;
     result.parameters = std::move(summary.parameters);
+}
+
+combination_result evaluate_one(const search_context& context, const run_context& run, std::uint64_t number,
+                                const combination& columns, worker_space& space, search_progress& progress) {
+    const set_scheme set{columns, run.scheme};
+    compute_outcomes(context, run, set, space, &progress);
+    combination_summary summary;
+    summarise_combination(space.outcomes, space.values, summary);
+    combination_result result = result_of(context, number, set, 0);
+    take_summary(std::move(summary), result);
     if (context.observe != nullptr) (*context.observe)(result, space.outcomes);
     return result;
+}
+
+// Under every scheme of the grid: each scheme's score (and the observer's
+// look at it), then the whole summary of the best.
+combination_result evaluate_grid(const search_context& context, const run_context& run, std::uint64_t number,
+                                 const combination& columns, worker_space& space, search_progress& progress) {
+    compute_grid_outcomes(context, run, columns, space, &progress);
+    combination_result best;
+    for (std::size_t s = 0; s < context.schemes.size(); ++s) {
+        combination_result scored = result_of(context, number, {columns, context.schemes[s]}, static_cast<int>(s));
+        const subset_score figures = score_only(space.grid[s], space.values);
+        scored.targets = figures.targets;
+        scored.without_donors = figures.without_donors;
+        scored.score = figures.score;
+        scored.share_with_donors = figures.targets == 0 ? std::nan("")
+                                                        : static_cast<double>(figures.targets - figures.without_donors) /
+                                                              static_cast<double>(figures.targets);
+        if (context.observe != nullptr) (*context.observe)(scored, space.grid[s]);
+        if (s == 0 || ranks_before(scored, best)) best = std::move(scored);
+    }
+    combination_summary summary;
+    summarise_combination(space.grid[static_cast<std::size_t>(best.scheme_index)], space.values, summary);
+    take_summary(std::move(summary), best);
+    return best;
 }
 
 // The run with the Andrews basis of the combinations' width: `size` columns,
@@ -146,17 +231,17 @@ void evaluate_on_workers(const search_context& context, int size, std::size_t co
 
 namespace {
 
-void set_target_outcome(const search_context& context, const target_result& result, char& has_donors,
-                        double* deviations) {
-    has_donors = result.donor_count() > 0 ? 1 : 0;
+void set_target_outcome(const search_context& context, double id, bool donors, const double* transferred,
+                        char& has_donors, double* deviations) {
+    has_donors = donors ? 1 : 0;
+    const std::size_t c = static_cast<std::size_t>(context.run.parameters.parameter_count());
     if (context.spreads.empty()) {
-        for (std::size_t h = 0; h < result.deviations.size(); ++h)
-            deviations[h] = deviation_as_written(result.deviations[h]);
+        for (std::size_t h = 0; h < c; ++h) deviations[h] = deviation_as_written(transferred[h]);
         return;
     }
-    const const_catchment_row own = context.run.parameters.row(result.id).subspan(1);
-    for (std::size_t h = 0; h < result.deviations.size(); ++h)
-        deviations[h] = scaled_deviation(deviation_as_written(result.deviations[h]), own[h], context.spreads[h]);
+    const const_catchment_row own = context.run.parameters.row(id).subspan(1);
+    for (std::size_t h = 0; h < c; ++h)
+        deviations[h] = scaled_deviation(deviation_as_written(transferred[h]), own[h], context.spreads[h]);
 }
 
 }  // namespace
@@ -164,8 +249,13 @@ void set_target_outcome(const search_context& context, const target_result& resu
 void add_target_outcome(const search_context& context, const target_result& result, target_outcomes& outcomes) {
     outcomes.has_donors.push_back(0);
     outcomes.deviations.resize(outcomes.deviations.size() + result.deviations.size());
-    set_target_outcome(context, result, outcomes.has_donors.back(),
+    set_target_outcome(context, result.id, result.donor_count() > 0, result.deviations.data(),
+                       outcomes.has_donors.back(),
                        outcomes.deviations.data() + outcomes.deviations.size() - result.deviations.size());
+}
+
+set_scheme set_scheme_of(const search_context& context, const combination_result& result) {
+    return {result.columns, result.scheme ? *result.scheme : context.run.scheme};
 }
 
 combination_source numbered(const combination_numbering& numbering, number_slice range) {
@@ -186,7 +276,10 @@ void evaluate_each(const search_context& context, const combination_source& sour
                             std::uint64_t number = 0;
                             combination columns;
                             source.at(index, number, columns);
-                            take(index, evaluate_one(context, runs.of(columns), number, columns, space, progress));
+                            const run_context& run = runs.of(columns);
+                            take(index, context.schemes.empty()
+                                            ? evaluate_one(context, run, number, columns, space, progress)
+                                            : evaluate_grid(context, run, number, columns, space, progress));
                             progress.add_done(1);
                         });
 }
@@ -199,14 +292,14 @@ std::vector<combination_result> evaluate_combinations(const search_context& cont
     return results;
 }
 
-std::vector<target_outcomes> combination_outcomes(const search_context& context, const std::vector<combination>& sets,
+std::vector<target_outcomes> combination_outcomes(const search_context& context, const std::vector<set_scheme>& sets,
                                                   int workers) {
     std::vector<target_outcomes> outcomes(sets.size());
     if (sets.empty()) return outcomes;
     const int used = std::min(workers, static_cast<int>(sets.size()));
-    evaluate_on_workers(context, static_cast<int>(sets.front().size()), sets.size(), used, nullptr,
+    evaluate_on_workers(context, static_cast<int>(sets.front().columns.size()), sets.size(), used, nullptr,
                         [&](std::size_t index, const sized_runs& runs, worker_space& space) {
-                            compute_outcomes(context, runs.of(sets[index]), sets[index], space, nullptr);
+                            compute_outcomes(context, runs.of(sets[index].columns), sets[index], space, nullptr);
                             outcomes[index] = space.outcomes;
                         });
     return outcomes;

@@ -8,6 +8,7 @@
 #include "data/descriptor_combinations.h"
 #include "data/location_member.h"
 #include "engine/donor_pool.h"
+#include "engine/scheme_pass.h"
 #include "engine/target_pass.h"
 #include "hledani_deskriptoru/combination_numbering.h"
 #include "hledani_deskriptoru/search_progress.h"
@@ -31,7 +32,9 @@
 using combination_observer = std::function<void(const combination_result& result, const target_outcomes& outcomes)>;
 
 struct search_context {
-    run_context run;                          // settings, parameters, donor rules; the basis is made per size
+    // Settings, parameters, donor rules, the scheme of every set (run.scheme)
+    // and what its rules need; the basis is made per size.
+    run_context run;
     const catchment_table* normalised_table;  // every catchment, normalised
     // With location as a member (data/location_member.h): every catchment's
     // location, for the sets that have the member; null otherwise.
@@ -39,7 +42,25 @@ struct search_context {
     int targets = 0;                          // the first rows that are targets
     std::vector<double> spreads;              // per parameter with --odchylka rozpeti; empty otherwise
     const combination_observer* observe = nullptr;
+    // With --schemata: every set is weighed under each of these schemes, and
+    // its result is that of its best (the rank order's rule, ties to the
+    // earlier scheme); observe sees the result of each. Empty: run.scheme.
+    std::vector<transfer_scheme> schemes;
+    // The results name their scheme: with --schemata, and where run.scheme is
+    // not vyber_donoru's.
+    bool names_schemes = false;
+    // How many weights of location a search weighs (data/location_member.h).
+    int location_weights = plain_location_weight_count;
 };
+
+// A set of members with the scheme its targets are transferred by.
+struct set_scheme {
+    combination columns;
+    transfer_scheme scheme;
+};
+
+// The set and scheme of a result: its own scheme, or the run's.
+set_scheme set_scheme_of(const search_context& context, const combination_result& result);
 
 // One target's outcome as the score takes it, appended to outcomes: whether it
 // has donors, and its deviations as the deviation file holds them (%.4f read
@@ -71,11 +92,11 @@ void evaluate_each(const search_context& context, const combination_source& sour
 std::vector<combination_result> evaluate_combinations(const search_context& context, const combination_source& source,
                                                       int workers, search_progress& progress);
 
-// The outcomes of the scored targets of each set, in target order, as the
-// score takes them: what a search computes of a combination and does not
-// keep, computed again for the few whose targets it needs (the bootstrap).
-// The sets are all of one size.
-std::vector<target_outcomes> combination_outcomes(const search_context& context, const std::vector<combination>& sets,
+// The outcomes of the scored targets of each set under its scheme, in target
+// order, as the score takes them: what a search computes of a combination and
+// does not keep, computed again for the few whose targets it needs (the
+// bootstrap). The sets are all of one size.
+std::vector<target_outcomes> combination_outcomes(const search_context& context, const std::vector<set_scheme>& sets,
                                                   int workers);
 
 // The IDs of the scored targets, in target order: the targets of every

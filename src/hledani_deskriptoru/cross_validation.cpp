@@ -22,6 +22,7 @@ combination_observer fold_observer(fold_selection& selection) {
         score_folds(outcomes, selection.fold_of, selection.fold_count, scratch, scores);
         combination_result training;
         training.number = result.number;
+        training.scheme_index = result.scheme_index;
         const std::lock_guard lock(selection.mutex);
         for (std::size_t k = 0; k < selection.choices.size(); ++k) {
             fold_choice& choice = selection.choices[k];
@@ -31,6 +32,7 @@ combination_observer fold_observer(fold_selection& selection) {
             if (choice.training.number != 0 && !ranks_before(training, choice.training)) continue;
             choice.training = training;
             choice.training.columns = result.columns;
+            choice.training.scheme = result.scheme;
             choice.held_out = scores.held_out[k];
         }
     };
@@ -43,12 +45,15 @@ cross_validated cross_validate(const search_context& context, const fold_selecti
     validated.fold_of = selection.fold_of;
 
     // Each combination chosen once, however many folds chose it.
-    std::vector<combination> sets;
+    std::vector<set_scheme> sets;
     std::vector<std::size_t> set_of_fold;
     for (const fold_choice& choice : validated.choices) {
-        const auto found = std::find(sets.begin(), sets.end(), choice.training.columns);
+        const set_scheme chosen = set_scheme_of(context, choice.training);
+        const auto found = std::find_if(sets.begin(), sets.end(), [&](const set_scheme& set) {
+            return set.columns == chosen.columns && set.scheme == chosen.scheme;
+        });
         set_of_fold.push_back(static_cast<std::size_t>(found - sets.begin()));
-        if (found == sets.end()) sets.push_back(choice.training.columns);
+        if (found == sets.end()) sets.push_back(chosen);
     }
     const std::vector<target_outcomes> outcomes = combination_outcomes(context, sets, workers);
 

@@ -9,7 +9,7 @@
 namespace {
 
 std::string set_text(const combination_result& result, const column_names& names) {
-    return "c. " + std::to_string(result.number) + " (" + descriptor_set_label(names, result.columns) + ")";
+    return "c. " + std::to_string(result.number) + " (" + set_label(names, result) + ")";
 }
 
 // One row of the file: the fold (or "vse"), its held-out targets and those
@@ -20,6 +20,7 @@ std::string file_row(const std::string& fold, int targets, int without_donors, c
                       std::to_string(chosen.number);
     for (const int column : chosen.columns) row += '\t' + columns_text({column});
     if (!names.empty()) row += '\t' + descriptor_set_label(names, chosen.columns);
+    if (chosen.scheme) row += '\t' + scheme_text(*chosen.scheme);
     return row + '\t' + std::to_string(chosen.targets) + '\t' + statistic_text(chosen.score) + '\t' +
            statistic_text(held_out_score) + '\n';
 }
@@ -54,6 +55,7 @@ std::string cross_validation_file_text(const cross_validated& validated, const c
     std::string text = "skupina\tpovodi\tbez_daru\tkombinace";
     for (std::size_t w = 1; w <= best.columns.size(); ++w) text += "\tdeskriptor_" + std::to_string(w);
     if (!names.empty()) text += "\tnazvy_deskriptoru";
+    if (best.scheme) text += "\tschema";
     text += "\tpovodi_trenovaci\tskore_trenovaci\tskore_testovaci\n";
     for (std::size_t k = 0; k < validated.choices.size(); ++k) {
         const fold_choice& choice = validated.choices[k];
@@ -81,7 +83,7 @@ std::string cross_validation_section(const cross_validated& validated, const com
         const fold_choice& choice = validated.choices[k];
         html += "<tr>" + cell(std::to_string(k + 1)) + cell(std::to_string(choice.held_out.targets)) +
                 cell(std::to_string(choice.training.number)) +
-                cell(descriptor_set_label(names, choice.training.columns), true) +
+                cell(set_label(names, choice.training), true) +
                 cell(statistic_text(choice.training.score)) + cell(statistic_text(choice.held_out.score)) + "</tr>\n";
     }
     return html + "</tbody>\n</table>\n";

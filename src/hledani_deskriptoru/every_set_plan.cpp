@@ -30,7 +30,8 @@ every_set_plan plan_every_set(const search_settings& settings) {
     const int members = pool_size + (options.location ? 1 : 0);
     if (options.size > members) stop_without_pause(search_message::size_outside, "--vsechny", options.size, members);
     every_set_plan plan{combination_numbering{settings.pool, options.size}, 0, 0};
-    plan.count = options.location ? location_numbering{settings.pool, options.size}.count() : plan.numbering.count();
+    const location_numbering located{settings.pool, options.size, settings.context.location_weights};
+    plan.count = options.location ? located.count() : plan.numbering.count();
     if (plan.count > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
         stop_without_pause(search_message::too_many, options.size, pool_size);
     const int slices = options.slices > 0 ? options.slices : options.merge_parts;
@@ -43,7 +44,8 @@ every_set_plan plan_every_set(const search_settings& settings) {
     console_write(printf_text("hledani deskriptoru, metoda %s: vsechny kombinace %d z %d deskriptoru (%s), %llu "
                               "kombinaci, %d cilovych povodi\n",
                               settings.method->tag, options.size, pool_size, pool_label(settings).c_str(),
-                              static_cast<unsigned long long>(plan.count), scored));
+                              static_cast<unsigned long long>(plan.count), scored) +
+                  schemes_line(settings));
     plan.keep_best = keep_best_of(options, plan.count);
     if (plan.keep_best > 0)
         console_write(options.keep_best > 0

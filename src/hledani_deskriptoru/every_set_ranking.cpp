@@ -71,17 +71,21 @@ ranking_output write_ranking(const search_settings& settings, run_evaluation& ev
     if (settings.options.comparison && settings.options.location) {
         if (const std::optional<std::size_t> other = best_of_other_kind(evaluation, order)) {
             const combination_result& set = evaluation.combinations[*other];
-            other_kind = outcomes_of_set(settings, set.columns);
+            other_kind = outcomes_of_set(settings, set_scheme_of(settings.context, set));
             const bool located = has_location_member(set.columns);
             further.push_back({located ? best_with_location_scheme : best_without_location_scheme, &other_kind->ranked,
                                other_kind->percent.parameter_count > 0 ? &other_kind->percent : nullptr});
             other_kind_line = printf_text("%s: c. %d (%s), skore %s\n",
                                           located ? "nejlepsi s polohou" : "nejlepsi bez polohy", set.number,
-                                          descriptor_set_label(settings.descriptor_names, set.columns).c_str(),
+                                          set_label(settings.descriptor_names, set).c_str(),
                                           statistic_text(set.score).c_str());
         }
     }
-    if (settings.options.comparison) compare_best_combinations(settings, order, evaluation, further);
+    if (settings.options.comparison) {
+        compare_best_combinations(settings, order, evaluation, further);
+        recommend_transfer(settings, evaluation.combinations[order.front()], validated ? cross_validated_scheme : "",
+                           evaluation);
+    }
     const std::vector<std::size_t> best = best_for_detailed_run(evaluation, order);
     const int size = settings.options.size;
     warn_about_parameters(settings);

@@ -26,7 +26,7 @@ combination added_columns(const combination& set, const combination* before) {
 }
 
 std::string result_cells(const combination_result& result, const column_names& names) {
-    return cell(descriptor_set_label(names, result.columns), true) + cell(statistic_text(result.score)) +
+    return cell(set_label(names, result), true) + cell(statistic_text(result.score)) +
            cell(statistic_text(result.share_with_donors));
 }
 
@@ -37,7 +37,7 @@ std::string steps_chart(const std::vector<forward_step>& steps, const run_evalua
     for (std::size_t k = 0; k < steps.size(); ++k)
         if (std::isfinite(steps[k].chosen.score)) {
             const score_interval& interval = evaluation.combinations[k].interval;
-            bars.push_back({"krok " + std::to_string(k + 1) + ": " + descriptor_set_label(evaluation.descriptor_names, steps[k].chosen.columns),
+            bars.push_back({"krok " + std::to_string(k + 1) + ": " + set_label(evaluation.descriptor_names, steps[k].chosen),
                             steps[k].chosen.score, interval.p05, interval.p95});
         }
     if (bars.empty()) return "<p>Zadny krok nema konecne skore.</p>\n";
@@ -86,7 +86,7 @@ std::string forward_end_text(const forward_selection_result& selection, const co
     switch (selection.end) {
         case forward_end::no_improvement: {
             const combination_result& next = selection.rejected.front();
-            return "zadne pridani skore nesnizi (nejlepsi pridani: " + descriptor_set_label(names, next.columns) +
+            return "zadne pridani skore nesnizi (nejlepsi pridani: " + set_label(names, next) +
                    "  skore " +
                    statistic_text(next.score) + "  podil s darci " + statistic_text(next.share_with_donors) + ")";
         }

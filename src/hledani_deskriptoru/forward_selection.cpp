@@ -29,7 +29,8 @@ combination_source all_of_size(const std::vector<int>& pool, int size) {
 // The set with each descriptor of the pool it lacks added in turn, and with
 // location as a candidate (context.locations) location at each weight while
 // the set has none. Numbered as --vsechny numbers the sets of their size.
-combination_source extensions_of(const std::vector<int>& pool, const combination& set, bool location) {
+combination_source extensions_of(const std::vector<int>& pool, const combination& set, bool location,
+                                  int location_weights) {
     combination descriptors;
     for (const int column : set)
         if (!is_location_member(column)) descriptors.push_back(column);
@@ -40,10 +41,10 @@ combination_source extensions_of(const std::vector<int>& pool, const combination
     const int size = static_cast<int>(set.size()) + 1;
     const bool weights = location && !located;
     combination_source source;
-    source.count = missing.size() + (weights ? static_cast<std::size_t>(location_weight_count) : 0);
+    source.count = missing.size() + (weights ? static_cast<std::size_t>(location_weights) : 0);
     source.size = size;
-    source.at = [pool, set, descriptors, missing, size, located](std::size_t index, std::uint64_t& number,
-                                                                 combination& columns) {
+    source.at = [pool, set, descriptors, missing, size, located, location_weights](
+                    std::size_t index, std::uint64_t& number, combination& columns) {
         columns = descriptors;
         if (index < missing.size()) {
             columns.insert(std::upper_bound(columns.begin(), columns.end(), missing[index]), missing[index]);
@@ -52,7 +53,7 @@ combination_source extensions_of(const std::vector<int>& pool, const combination
             columns.push_back(location_member(static_cast<int>(index - missing.size())));
         }
         // A set without location has the number combination_numbering gives it.
-        number = location_numbering{pool, size}.number_of(columns);
+        number = location_numbering{pool, size, location_weights}.number_of(columns);
     };
     return source;
 }
@@ -81,7 +82,7 @@ forward_selection_result forward_selection(const search_context& context, const 
 
     while (static_cast<int>(steps.back().chosen.columns.size()) < largest) {
         forward_step step;
-        step.ranked = ranked(context, extensions_of(pool, steps.back().chosen.columns, location), workers);
+        step.ranked = ranked(context, extensions_of(pool, steps.back().chosen.columns, location, context.location_weights), workers);
         if (!(step.ranked.front().score < steps.back().chosen.score)) {
             selection.rejected = std::move(step.ranked);
             return selection;

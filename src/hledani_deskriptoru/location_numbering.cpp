@@ -27,7 +27,7 @@ std::vector<int> positions_in_pool(const std::vector<int>& pool, const combinati
 std::uint64_t location_numbering::count() const {
     if (n < 1) return 0;
     if (n == 1) return plain_count(*this) + 1;
-    return plain_count(*this) + location_weight_count * located_per_weight(*this);
+    return plain_count(*this) + static_cast<std::uint64_t>(weights) * located_per_weight(*this);
 }
 
 combination location_numbering::columns_of(std::uint64_t number) const {

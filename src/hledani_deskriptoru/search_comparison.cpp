@@ -4,7 +4,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "data/column_names.h"
 #include "ranking/comparison.h"
+#include "ranking/recommendation.h"
+#include "ranking/report_text.h"
 #include "scoring/bootstrap.h"
 #include "vocabulary/paths.h"
 
@@ -24,17 +27,18 @@ comparison_inputs inputs_of(const search_settings& settings, std::optional<devia
     inputs.proximity_donors = settings.proximity_donors;
     inputs.spreads = &settings.spreads;
     inputs.workers = settings.workers;
+    if (settings.options.folds > 0) inputs.proximity_folds = settings.options.folds;
     return inputs;
 }
 
 // A combination's outcomes in percent of the calibrated value, whatever the
 // search ranks by: those it ranks by where they are so.
-target_outcomes percent_outcomes(const search_settings& settings, const combination& columns,
+target_outcomes percent_outcomes(const search_settings& settings, const set_scheme& set,
                                  const target_outcomes& ranked) {
     if (settings.context.spreads.empty()) return ranked;
     search_context in_percent = settings.context;
     in_percent.spreads.clear();
-    return std::move(combination_outcomes(in_percent, {columns}, settings.workers).front());
+    return std::move(combination_outcomes(in_percent, {set}, settings.workers).front());
 }
 
 // The search's targets are rows of its tables, each of which has calibrated
@@ -67,8 +71,9 @@ void compare_best_combinations(const search_settings& settings, const std::vecto
                                run_evaluation& evaluation, const std::vector<further_scheme>& further) {
     const std::size_t compared = std::min(compared_combinations, order.size());
     if (compared == 0) return;
-    std::vector<combination> sets;
-    for (std::size_t rank = 0; rank < compared; ++rank) sets.push_back(evaluation.combinations[order[rank]].columns);
+    std::vector<set_scheme> sets;
+    for (std::size_t rank = 0; rank < compared; ++rank)
+        sets.push_back(set_scheme_of(settings.context, evaluation.combinations[order[rank]]));
     std::vector<target_outcomes> outcomes = combination_outcomes(settings.context, sets, settings.workers);
     const std::vector<double> ids = scored_target_ids(settings.context);
     std::vector<combination_targets> best(compared);
@@ -80,17 +85,34 @@ void compare_best_combinations(const search_settings& settings, const std::vecto
                          further);
 }
 
-set_outcomes outcomes_of_set(const search_settings& settings, const combination& columns) {
+void recommend_transfer(const search_settings& settings, const combination_result& best,
+                        const std::string& validated_row, run_evaluation& evaluation) {
+    if (!evaluation.comparison) return;
+    run_comparison& comparison = *evaluation.comparison;
+    if (best.scheme && comparison.best_label.empty()) comparison.best_scheme = scheme_text(*best.scheme);
+    if (!has_recommendation(comparison)) return;
+    coordinate_columns coordinates{};
+    if (settings.options.coordinates) {
+        const std::vector<int> columns = columns_of_list(*settings.options.coordinates, settings.descriptor_names,
+                                                         "--souradnice", folder_paths::descriptor_table.path);
+        coordinates = {columns[0], columns[1]};
+    }
+    comparison.recommendation = proximity_recommended(comparison, validated_row)
+                                    ? proximity_command(comparison.proximity->chosen, coordinates)
+                                    : set_command(best.columns, set_scheme_of(settings.context, best).scheme, coordinates);
+}
+
+set_outcomes outcomes_of_set(const search_settings& settings, const set_scheme& of) {
     set_outcomes set;
-    set.ranked = std::move(combination_outcomes(settings.context, {columns}, settings.workers).front());
-    if (!settings.context.spreads.empty()) set.percent = percent_outcomes(settings, columns, set.ranked);
+    set.ranked = std::move(combination_outcomes(settings.context, {of}, settings.workers).front());
+    if (!settings.context.spreads.empty()) set.percent = percent_outcomes(settings, of, set.ranked);
     return set;
 }
 
 void weigh_step(forward_bootstrap& bootstrap, forward_step& step) {
     const search_settings& settings = *bootstrap.settings;
     const std::vector<target_outcomes> outcomes =
-        combination_outcomes(settings.context, {step.chosen.columns}, settings.workers);
+        combination_outcomes(settings.context, {set_scheme_of(settings.context, step.chosen)}, settings.workers);
     const target_outcomes* const scheme = &outcomes.front();
     bootstrap.scores.push_back(resample_scores({&scheme, 1}, settings.options.resamples, settings.workers).front());
     const std::size_t weighed = bootstrap.scores.size();
@@ -109,9 +131,9 @@ void compare_forward_steps(const forward_bootstrap& bootstrap, std::size_t steps
     }
 
     const combination_result& best = evaluation.combinations[last];
-    const std::vector<target_outcomes> best_outcomes =
-        combination_outcomes(settings.context, {best.columns}, settings.workers);
-    const target_outcomes first_percent = percent_outcomes(settings, best.columns, best_outcomes.front());
+    const set_scheme best_set = set_scheme_of(settings.context, best);
+    const std::vector<target_outcomes> best_outcomes = combination_outcomes(settings.context, {best_set}, settings.workers);
+    const target_outcomes first_percent = percent_outcomes(settings, best_set, best_outcomes.front());
     std::optional<deviation_rescaling> rescaling;
     const comparison_inputs inputs = inputs_of(settings, rescaling);
     const baseline_set baselines = baseline_outcomes(inputs, scored_target_ids(settings.context), targets_source());
@@ -123,4 +145,5 @@ void compare_forward_steps(const forward_bootstrap& bootstrap, std::size_t steps
             evaluation.combinations[k].score, bootstrap.scores[k], *evaluation.comparison, baseline_scores);
     keep_map(inputs, best.number, scored_target_ids(settings.context), best_outcomes.front(), baselines.ranked,
              evaluation);
+    recommend_transfer(settings, best, "", evaluation);
 }

@@ -35,6 +35,12 @@ gauged_catchments search_gauged_catchments(const catchment_tables& tables, const
 void compare_best_combinations(const search_settings& settings, const std::vector<std::size_t>& order,
                                run_evaluation& evaluation, const std::vector<further_scheme>& further = {});
 
+// The transfer the comparison recommends (ranking/recommendation.h): the
+// combination `best` with its scheme, judged by the row validated_row where
+// the comparison has it, or spatial proximity at its cross-validated choice.
+void recommend_transfer(const search_settings& settings, const combination_result& best,
+                        const std::string& validated_row, run_evaluation& evaluation);
+
 // A set's scored targets' outcomes under the search's measure, and in
 // percent of the calibrated value where the search ranks by the spread
 // (empty otherwise): a further scheme of the comparison.
@@ -42,7 +48,7 @@ struct set_outcomes {
     target_outcomes ranked;
     target_outcomes percent;
 };
-set_outcomes outcomes_of_set(const search_settings& settings, const combination& columns);
+set_outcomes outcomes_of_set(const search_settings& settings, const set_scheme& set);
 
 // --postupne: the resample scores of each step's set as the selection weighs
 // it (forward_selection's weigh), and the share of resamples in which it

@@ -10,12 +10,15 @@
 
 void search_detail(const search_settings& settings) {
     const combination& columns = settings.detail;
+    combination_result named;
+    named.columns = columns;
+    if (settings.context.names_schemes) named.scheme = settings.context.run.scheme;
     console_write(printf_text("hledani deskriptoru, metoda %s: detail kombinace %s, %d cilovych povodi%s\n",
-                              settings.method->tag, descriptor_set_label(settings.descriptor_names, columns).c_str(),
+                              settings.method->tag, set_label(settings.descriptor_names, named).c_str(),
                               settings.context.targets,
                               settings.context.spreads.empty() ? "" : ", odchylky v % rozpeti"));
     const combination_detail detail = detail_of(settings.context, columns);
-    const std::string path = detail_file(settings.folder, columns);
+    const std::string path = detail_file(settings.folder, columns, named.scheme ? &*named.scheme : nullptr);
     warn_about_parameters(settings);
     write_result_file_whole(path, detail_file_text(detail, settings.gauged.parameters.names));
     const combination_summary& summary = detail.summary;

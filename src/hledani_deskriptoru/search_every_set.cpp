@@ -23,7 +23,7 @@ namespace {
 combination_source search_source(const search_settings& settings, number_slice range) {
     if (!settings.options.location)
         return numbered(combination_numbering{settings.pool, settings.options.size}, range);
-    const location_numbering numbering{settings.pool, settings.options.size};
+    const location_numbering numbering{settings.pool, settings.options.size, settings.context.location_weights};
     combination_source source;
     source.count = static_cast<std::size_t>(range.size());
     source.size = numbering.n;

@@ -21,7 +21,7 @@
 namespace {
 
 std::string step_text(const combination_result& result, const column_names& names) {
-    return descriptor_set_label(names, result.columns) + "  skore " + statistic_text(result.score) + "  podil s darci " +
+    return set_label(names, result) + "  skore " + statistic_text(result.score) + "  podil s darci " +
            statistic_text(result.share_with_donors);
 }
 
@@ -59,7 +59,8 @@ void search_forward(const search_settings& settings) {
                               settings.method->tag, pool_size, pool_label(settings).c_str(),
                               settings.options.max_size > 0 ? printf_text(", nejvyse %d", settings.options.max_size).c_str()
                                                             : "",
-                              scored_targets(settings)));
+                              scored_targets(settings)) +
+                  schemes_line(settings));
     std::fprintf(stderr, "pracovnich vlaken: %d\n", settings.workers);
     forward_bootstrap bootstrap{&settings, {}};
     const forward_selection_result selection = select_forward(settings, bootstrap);
@@ -73,7 +74,7 @@ void search_forward(const search_settings& settings) {
     run_evaluation evaluation = evaluation_of(settings, std::move(combinations));
     if (settings.options.comparison) {
         compare_forward_steps(bootstrap, chosen.size(), evaluation);
-        evaluation.comparison->best_label = descriptor_set_label(settings.descriptor_names, chosen.back().columns);
+        evaluation.comparison->best_label = set_label(settings.descriptor_names, chosen.back());
     }
     // The table shows the steps in order; the list for a detailed run takes
     // the best sets of the last step's size, under a name of its own beside

@@ -42,6 +42,7 @@ struct given_flags {
     bool max = false;
     bool pool = false;
     bool certainty = false;
+    const char* scheme_option = nullptr;      // the last of --nejblizsich, --slouceni
     const char* comparison_option = nullptr;  // the last of --srovnani, --souradnice, --prevzorkovani, --blizkost-k
     bool only_coordinates = true;             // every such option given was --souradnice
 };
@@ -53,6 +54,7 @@ given_flags flags_of(const std::vector<given_option>& given) {
     flags.pool = option_given(given, "--deskriptory");
     flags.certainty = option_given(given, "--jistota");
     for (const given_option& option : given) {
+        if (option.is("--nejblizsich") || option.is("--slouceni")) flags.scheme_option = option.definition->name;
         if (!option.is("--srovnani") && !option.is("--souradnice") && !option.is("--prevzorkovani") &&
             !option.is("--blizkost-k"))
             continue;
@@ -88,6 +90,15 @@ void check_combination(const search_options& options, const given_flags& given) 
     if (options.location && !options.coordinates) stop_without_pause(stop_message::option_needs_coordinates, "--poloha");
     if (options.location && (given.slice || options.merge_parts > 0))
         stop_without_pause(search_message::location_and_parts);
+    if (options.schemata && options.mode == search_mode::detail)
+        stop_without_pause(search_message::needs_all_or_forward, "--schemata");
+    // A part holds no scheme.
+    if (options.schemata && (given.slice || options.merge_parts > 0))
+        stop_without_pause(search_message::schemes_and_parts, "--schemata");
+    if (given.scheme_option != nullptr && (given.slice || options.merge_parts > 0))
+        stop_without_pause(search_message::schemes_and_parts, given.scheme_option);
+    if (options.schemata && given.scheme_option != nullptr)
+        stop_without_pause(search_message::schemes_and_scheme, given.scheme_option);
     if (options.mode != search_mode::detail) return;
     if (given.pool) stop_without_pause(search_message::needs_all_or_forward, "--deskriptory");
     // A set with location takes the coordinates, and no other option of the comparison.
@@ -177,6 +188,18 @@ constexpr option_row<settings> rows[] = {
       "nebo 16 (polohax0.5 .. polohax16; v --detail jako clen\n"
       "sady)"},
      [](settings& options, const given_option&, const char*) { options.location = true; }},
+    {{"--schemata", "VYBER",
+      "s --vsechny a --postupne: kazda sada i s kazdym\n"
+      "schematem prenosu (darci: kandidati, nebo k\n"
+      "nejblizsich pro k 1,2,3,5,8,12,20,30; slouceni:\n"
+      "prumer, median, logprumer, medoid; s --poloha i\n"
+      "vahy 32 a 64); VYBER zuzi mrizku, napr. 5,8,median",
+      nullptr, true},
+     [](settings& options, const given_option& option, const char*) {
+         options.schemata = scheme_grid_of_option(option.has_value ? option.value : "");
+     }},
+    nearest_donors_option<settings>(),
+    combination_rule_option<settings>(),
     proximity_donors_option<settings>(),
     resamples_option<settings>("kolikrat bootstrap prevzorkuje cilova povodi, 1 az\n"
                                "100000 (bez volby 1000; zahrnuje --srovnani)"),

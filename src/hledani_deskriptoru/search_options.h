@@ -6,6 +6,8 @@
 
 #include "common/command_line.h"
 #include "common/option_table.h"
+#include "common/transfer_scheme.h"
+#include "hledani_deskriptoru/scheme_grid.h"
 #include "scoring/bootstrap.h"
 #include "vocabulary/codes.h"
 
@@ -31,6 +33,12 @@ struct search_options {
     // --poloha: location as a candidate member (data/location_member.h), with
     // --vsechny and --postupne; needs --souradnice.
     bool location = false;
+    // --nejblizsich K, --slouceni PRAVIDLO: the scheme every set is
+    // transferred by (the default: vyber_donoru's).
+    transfer_scheme scheme;
+    // --schemata [VYBER]: every set under every scheme of the grid, with
+    // --vsechny and --postupne (hledani_deskriptoru/scheme_grid.h).
+    std::optional<scheme_grid> schemata;
     int resamples = default_resamples;       // --prevzorkovani
     int proximity_donors = 0;                // --blizkost-k; 0: max_darcu or 5
     double certainty = 0.0;  // --postupne --jistota P: a step must beat the one before in this share; 0: no rule

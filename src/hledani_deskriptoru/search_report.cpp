@@ -19,6 +19,7 @@ run_evaluation evaluation_of(const search_settings& settings, std::vector<combin
         for (combination_result& result : evaluation.combinations) result.parameters.clear();
     }
     evaluation.descriptor_names = settings.descriptor_names;
+    evaluation.names_schemes = settings.context.names_schemes;
     evaluation.parameter_names = settings.gauged.parameters.names;
     evaluation.deviations = settings.options.deviations;
     evaluation.spreads = settings.spreads;

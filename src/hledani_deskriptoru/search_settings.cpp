@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "common/console.h"
+#include "common/printf_text.h"
 #include "common/run_stop.h"
 #include "data/descriptor_combinations.h"
 #include "data/normalisation.h"
 #include "hledani_deskriptoru/search_comparison.h"
 #include "ranking/comparison.h"
+#include "ranking/report_text.h"
 #include "vocabulary/paths.h"
 #include "vocabulary/stop_messages.h"
 #include "working_folder/output_folder.h"
@@ -73,6 +75,19 @@ void take_locations(search_settings& settings, const catchment_table& descriptor
     settings.context.locations = &settings.locations;
 }
 
+// The scheme of every set, or the grid of --schemata, and what their
+// combination rules need of the calibrated parameters.
+void take_schemes(search_settings& settings) {
+    search_context& context = settings.context;
+    context.run.scheme = settings.options.scheme;
+    context.run.traits = make_parameter_traits(settings.gauged.parameters, settings.gauged.eligible);
+    if (settings.options.schemata) {
+        context.schemes = grid_schemes(*settings.options.schemata);
+        context.location_weights = location_weight_count;
+    }
+    context.names_schemes = settings.options.schemata.has_value() || settings.options.scheme != transfer_scheme{};
+}
+
 }  // namespace
 
 void read_search_settings(const search_options& options, int workers, search_settings& settings) {
@@ -100,6 +115,7 @@ void read_search_settings(const search_options& options, int workers, search_set
     if (options.deviations == deviation_kind::spread)
         for (const parameter_spread& spread : settings.spreads) settings.context.spreads.push_back(spread.spread);
     settings.context.normalised_table = &settings.normalised_table;
+    take_schemes(settings);
     settings.context.targets = number_of_targets(run.settings, tables.descriptor_table.rows);
     take_locations(settings, tables.descriptor_table);
     settings.proximity_donors = proximity_donors_of(options.proximity_donors, run.rules);
@@ -114,7 +130,7 @@ int scored_targets(const search_settings& settings) {
 std::vector<int> summary_members(const search_settings& settings) {
     std::vector<int> members = settings.pool;
     if (!settings.options.location) return members;
-    const std::vector<int> located = all_location_members();
+    const std::vector<int> located = all_location_members(settings.context.location_weights);
     members.insert(members.end(), located.begin(), located.end());
     return members;
 }
@@ -122,5 +138,20 @@ std::vector<int> summary_members(const search_settings& settings) {
 std::string pool_label(const search_settings& settings) {
     std::string label = descriptor_set_label(settings.descriptor_names, settings.pool);
     if (!settings.options.location) return label;
-    return label + ") a polohy (" + columns_text(all_location_members());
+    return label + ") a polohy (" + columns_text(all_location_members(settings.context.location_weights));
+}
+
+std::string schemes_line(const search_settings& settings) {
+    const search_context& context = settings.context;
+    if (!context.names_schemes) return "";
+    if (!settings.options.schemata) return "schema prenosu: " + scheme_text(context.run.scheme) + "\n";
+    const scheme_grid& grid = *settings.options.schemata;
+    std::string donors;
+    for (const int k : grid.donor_rules) donors += (donors.empty() ? "" : ", ") + (k == 0 ? "kandidati" : std::to_string(k));
+    std::string rules;
+    for (const combination_rule rule : grid.combination_rules)
+        rules += (rules.empty() ? "" : ", ") + std::string(find_combination_rule(rule)->option_value);
+    return printf_text("schemata prenosu: %zu u kazde sady (darci: %s nejblizsich; slouceni: %s), skore sady je skore "
+                       "jejiho nejlepsiho schematu\n",
+                       context.schemes.size(), donors.c_str(), rules.c_str());
 }

@@ -57,3 +57,8 @@ std::vector<int> summary_members(const search_settings& settings);
 // The pool on the console: its descriptors, and with --poloha location at
 // each weight.
 std::string pool_label(const search_settings& settings);
+
+// The console's line of the schemes after the search's first line: the grid of
+// --schemata, or the one scheme of --nejblizsich and --slouceni; "" for
+// vyber_donoru's scheme alone.
+std::string schemes_line(const search_settings& settings);

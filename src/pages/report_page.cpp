@@ -48,7 +48,7 @@ std::string bar_chart_section(const run_evaluation& evaluation, const std::vecto
     for (const std::size_t index : best) {
         const combination_result& result = evaluation.combinations[index];
         bars.push_back({"c. " + std::to_string(result.number) + ": " +
-                            descriptor_set_label(evaluation.descriptor_names, result.columns),
+                            set_label(evaluation.descriptor_names, result),
                         result.score,
                         result.interval.p05, result.interval.p95});
     }
@@ -110,7 +110,7 @@ std::string ranking_table(const run_evaluation& evaluation, const std::vector<st
     for (std::size_t rank = 0; rank < shown; ++rank) {
         const combination_result& result = evaluation.combinations[order[rank]];
         html += "<tr>" + cell(std::to_string(rank + 1)) + cell(std::to_string(result.number)) +
-                cell(descriptor_set_label(evaluation.descriptor_names, result.columns), true) +
+                cell(set_label(evaluation.descriptor_names, result), true) +
                 cell(std::to_string(result.targets)) +
                 cell(std::to_string(result.without_donors)) + cell(statistic_text(result.score)) +
                 cell(statistic_text(result.share_with_donors));
@@ -185,10 +185,17 @@ std::string verdict_section(const run_evaluation& evaluation) {
         "(podil alespon 0.95), horsi (nejvyse 0.05), jinak neprokazano. Oba zpusoby mereni odchylky: v %% "
         "kalibrovane hodnoty (procenta) a v %% rozpeti P5-P95 kalibrovanych hodnot (rozpeti).</p>\n",
         comparison.best_combination, comparison.resamples);
+    if (!comparison.recommendation.empty())
+        html += "<p><b>Doporuceni:</b> <code>" + xml_escaped(comparison.recommendation) + "</code></p>\n";
     if (comparison.proximity_donors > 0)
         html += printf_text("<p>Prostorova blizkost k: vazeny prumer parametru %d nejblizsich povodi, vahy "
                             "1/vzdalenost jako u darcu.</p>\n",
                             comparison.proximity_donors);
+    if (comparison.proximity) {
+        std::string choice = proximity_choice_text(comparison);
+        choice[0] = 'P';
+        html += "<p>" + xml_escaped(choice) + ".</p>\n";
+    }
     html += "<table>\n<thead>\n<tr><th rowspan=\"2\">schema</th><th colspan=\"4\">procenta</th>"
             "<th colspan=\"4\">rozpeti</th></tr>\n<tr>";
     for (int measure = 0; measure < 2; ++measure) html += "<th>skore</th><th>90% interval</th><th>podil</th><th>verdikt</th>";

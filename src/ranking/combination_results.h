@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/transfer_scheme.h"
 #include "data/donor_rules.h"
 #include "ranking/mapped_targets.h"
 #include "scoring/bootstrap.h"
@@ -18,6 +19,11 @@
 struct combination_result {
     int number = 0;             // position in the combination list, from 1
     std::vector<int> columns;   // its descriptor columns
+    // Where a search weighs schemes (or applies one of its own): the scheme the
+    // figures are of, and its place in the search's grid, which breaks ties
+    // of the rank order after the number. No scheme: vyber_donoru's, unnamed.
+    std::optional<transfer_scheme> scheme;
+    int scheme_index = 0;
     int targets = 0;            // distinct target IDs in its deviation file that the scores count
     int without_donors = 0;     // of them, those whose latest donor count is 0
     double share_with_donors = 0.0;  // of the targets; NaN without targets
@@ -45,6 +51,20 @@ struct scheme_result {
     paired_verdict verdict{std::numeric_limits<double>::quiet_NaN(), verdict_state::not_shown};
 };
 
+// Spatial proximity at its cross-validated k and combination rule
+// (ranking/proximity_choice.h): a setting, and how it was chosen.
+struct proximity_setting {
+    int nearest = 1;
+    combination_rule rule = combination_rule::mean;
+
+    bool operator==(const proximity_setting&) const = default;
+};
+struct proximity_summary {
+    int folds = 0;                                // below 2: chosen over every target
+    proximity_setting chosen;                     // over every target: the one to apply
+    std::vector<proximity_setting> fold_choices;  // per fold, over the other folds' targets
+};
+
 // The comparison of --srovnani.
 struct run_comparison {
     int resamples = 0;
@@ -53,15 +73,24 @@ struct run_comparison {
     // forward selection's last set by its descriptors, since its number among
     // the sets of its size tells nothing.
     std::string best_label;
+    // Where the combinations name their schemes: the best combination's, as
+    // the console names it after its number ("c. 38 / k12 median").
+    std::string best_scheme;
     std::vector<scheme_result> schemes;  // the best combination, the regional median, [spatial proximity, with k donors]
     int proximity_donors = 0;            // k of spatial proximity with k donors; 0 without coordinates
     // The same schemes under the other deviation measure than the ranking's.
     deviation_kind other_kind = deviation_kind::spread;
     std::vector<scheme_result> other_schemes;
-    // Spatial proximity with 1 to proximity_sweep donors, under the ranking's
-    // measure and the other, not resampled (empty without coordinates).
+    // With coordinates: how spatial proximity at its best was chosen, and its
+    // sweep, every combination rule at k = 1, 2, ... (ranking/
+    // proximity_choice.h), under the ranking's measure and the other, not
+    // resampled (empty without coordinates).
+    std::optional<proximity_summary> proximity;
     std::vector<scheme_result> sweep;
     std::vector<scheme_result> other_sweep;
+    // The transfer to apply, as the command prenos_parametru takes
+    // (ranking/recommendation.h); empty where none is given.
+    std::string recommendation;
 };
 
 // The whole evaluation of a working folder for one method.
@@ -69,6 +98,9 @@ struct run_evaluation {
     std::string method_tag;  // "MD" or "CE"
     int parameter_count = 0;  // 0 when no combination has a deviation file
     std::vector<combination_result> combinations;  // in combination order
+    // The combinations name their schemes (a search over schemes, or with one
+    // of its own): the ranking and the console gain a column `schema`.
+    bool names_schemes = false;
     long long deviation_lines_passed_over = 0;
     long long donor_lines_passed_over = 0;
     deviation_kind deviations = deviation_kind::percent;

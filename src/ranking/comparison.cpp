@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/run_stop.h"
+#include "ranking/proximity_choice.h"
 #include "scoring/baselines.h"
 #include "scoring/verdict.h"
 #include "vocabulary/paths.h"
@@ -14,8 +15,8 @@ namespace {
 
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
-// Outcomes in percent of the calibrated value taken to percent of each
-// parameter's spread, as the evaluation rescales a deviation file's.
+}  // namespace
+
 target_outcomes outcomes_in_spread(const comparison_inputs& inputs, std::span<const int> target_rows,
                                    const target_outcomes& percent) {
     const catchment_table& table = inputs.gauged->parameters;
@@ -31,8 +32,6 @@ target_outcomes outcomes_in_spread(const comparison_inputs& inputs, std::span<co
     }
     return spread;
 }
-
-}  // namespace
 
 scheme_result scheme_of(std::string name, const target_outcomes& outcomes, std::span<const double> resample_scores) {
     scheme_result scheme;
@@ -58,28 +57,26 @@ baseline_set baseline_outcomes(const comparison_inputs& inputs, const std::vecto
     baseline.eligible = inputs.gauged->eligible;
     baseline.target_rows = set.target_rows;
     std::vector<target_outcomes> percent{regional_median_outcomes(baseline)};
-    std::vector<target_outcomes> sweep;
+    const bool spread_ranks = inputs.rescaling != nullptr;
     if (inputs.spatial_proximity) {
         const std::span<const double> latitude = inputs.gauged->latitude;
         const std::span<const double> longitude = inputs.gauged->longitude;
         percent.push_back(spatial_proximity_outcomes(baseline, latitude, longitude));
-        std::vector<int> counts{inputs.proximity_donors};
-        for (int k = 1; k <= proximity_sweep; ++k) counts.push_back(k);
-        sweep = nearest_donors_outcomes(baseline, latitude, longitude, counts);
-        percent.push_back(std::move(sweep.front()));
-        sweep.erase(sweep.begin());
+        const int counts[] = {inputs.proximity_donors};
+        percent.push_back(std::move(nearest_donors_outcomes(baseline, latitude, longitude, counts).front()));
+        proximity_choice best = choose_proximity(
+            baseline, latitude, longitude, inputs.proximity_folds, spread_ranks,
+            [&](const target_outcomes& outcomes) { return outcomes_in_spread(inputs, set.target_rows, outcomes); });
+        percent.push_back(std::move(best.percent));
+        set.proximity = best.summary;
+        set.sweep_ranked = std::move(best.sweep);
+        set.sweep_other = std::move(best.other_sweep);
     }
-    const bool spread_ranks = inputs.rescaling != nullptr;
-    const auto place = [&](std::vector<target_outcomes>& from, std::vector<target_outcomes>& ranked,
-                           std::vector<target_outcomes>& other) {
-        for (target_outcomes& outcomes : from) {
-            target_outcomes spread = outcomes_in_spread(inputs, set.target_rows, outcomes);
-            ranked.push_back(spread_ranks ? std::move(spread) : outcomes);
-            other.push_back(spread_ranks ? std::move(outcomes) : std::move(spread));
-        }
-    };
-    place(percent, set.ranked, set.other);
-    place(sweep, set.sweep_ranked, set.sweep_other);
+    for (target_outcomes& outcomes : percent) {
+        target_outcomes spread = outcomes_in_spread(inputs, set.target_rows, outcomes);
+        set.ranked.push_back(spread_ranks ? std::move(spread) : outcomes);
+        set.other.push_back(spread_ranks ? std::move(outcomes) : std::move(spread));
+    }
     return set;
 }
 
@@ -149,11 +146,9 @@ run_comparison comparison_of(const comparison_inputs& inputs, int best_number, c
         comparison.other_schemes.back().verdict =
             verdict_of(comparison.other_schemes.back(), other, comparison.other_schemes[count], scores[2 * count]);
     }
-    for (std::size_t k = 0; k < baselines.sweep_ranked.size(); ++k) {
-        const std::string name = std::string(baseline_names[2]) + std::to_string(k + 1);
-        comparison.sweep.push_back(scheme_of(name, baselines.sweep_ranked[k], {}));
-        comparison.other_sweep.push_back(scheme_of(name, baselines.sweep_other[k], {}));
-    }
+    comparison.proximity = baselines.proximity;
+    comparison.sweep = baselines.sweep_ranked;
+    comparison.other_sweep = baselines.sweep_other;
     scores.resize(count);
     ranked_scores = std::move(scores);
     return comparison;

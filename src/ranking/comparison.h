@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,10 +12,11 @@
 
 // How many of the best combinations get the bootstrap's interval.
 inline constexpr std::size_t compared_combinations = 20;
-// Spatial proximity with k donors: k without max_darcu or --blizkost-k, and
-// the largest k of the sweep.
+// Spatial proximity with k donors: k without max_darcu or --blizkost-k.
 inline constexpr int default_proximity_donors = 5;
-inline constexpr int proximity_sweep = 10;
+// The folds over which spatial proximity's k and rule are cross-validated
+// where the tool has no --krizove K.
+inline constexpr int default_proximity_folds = 5;
 
 // k of spatial proximity with k donors: --blizkost-k where given (above 0),
 // else max_darcu where the donor rules set it, else the default.
@@ -31,6 +33,7 @@ struct comparison_inputs {
     // than the ranking's needs them whatever --odchylka says.
     const std::vector<parameter_spread>* spreads = nullptr;
     int workers = 1;
+    int proximity_folds = default_proximity_folds;  // of spatial proximity's cross-validated choice
 };
 
 // A scheme of the comparison besides the combinations and the baselines (a
@@ -60,22 +63,30 @@ void compare_best_targets(const comparison_inputs& inputs, std::vector<combinati
                           const std::vector<further_scheme>& further = {});
 
 // The baselines over targets given by their IDs, in target order: the
-// regional median, then spatial proximity with one and with k donors where
-// the inputs ask for it, under the ranking's measure and the other; and the
-// sweep of spatial proximity with 1 to proximity_sweep donors. The outcomes
-// of each, as a combination's.
+// regional median, then where the inputs ask for spatial proximity, with one
+// donor, with k donors and at its cross-validated k and rule (ranking/
+// proximity_choice.h, with its sweep), under the ranking's measure and the
+// other. The outcomes of each, as a combination's.
 struct baseline_set {
     std::vector<int> target_rows;  // in the parameter table
     std::vector<target_outcomes> ranked;
     std::vector<target_outcomes> other;
-    std::vector<target_outcomes> sweep_ranked;
-    std::vector<target_outcomes> sweep_other;
+    std::optional<proximity_summary> proximity;
+    std::vector<scheme_result> sweep_ranked;
+    std::vector<scheme_result> sweep_other;
 };
 baseline_set baseline_outcomes(const comparison_inputs& inputs, const std::vector<double>& target_ids,
                                const std::string& first_source);
 
 // The names of the baselines in the files, in that order.
-inline constexpr const char* baseline_names[] = {"regionalni_median", "prostorova_blizkost", "prostorova_blizkost_k"};
+inline constexpr const char* baseline_names[] = {"regionalni_median", "prostorova_blizkost", "prostorova_blizkost_k",
+                                                 "prostorova_blizkost_krizova"};
+
+// Outcomes in percent of the calibrated value (of the targets at target_rows
+// of the parameter table) taken to percent of each parameter's spread, as the
+// evaluation rescales a deviation file's.
+target_outcomes outcomes_in_spread(const comparison_inputs& inputs, std::span<const int> target_rows,
+                                   const target_outcomes& percent);
 
 // The comparison of the best combination (its number, its outcomes under
 // the ranking's measure with their resample scores, and its outcomes in

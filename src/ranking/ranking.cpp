@@ -10,7 +10,8 @@ bool ranks_before(const combination_result& a, const combination_result& b) {
     if (a_scored != b_scored) return a_scored;
     if (a_scored && a.score != b.score) return a.score < b.score;
     if (a.without_donors != b.without_donors) return a.without_donors < b.without_donors;
-    return a.number < b.number;
+    if (a.number != b.number) return a.number < b.number;
+    return a.scheme_index < b.scheme_index;
 }
 
 std::vector<std::size_t> rank_order(const std::vector<combination_result>& combinations) {

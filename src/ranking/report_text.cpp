@@ -48,6 +48,16 @@ int combinations_without_targets(const run_evaluation& evaluation) {
 
 std::string statistic_text(double value) { return std::isnan(value) ? "nan" : fixed_text(value, 4); }
 
+std::string scheme_text(const transfer_scheme& scheme) {
+    const std::string donors = scheme.nearest_donors > 0 ? "k" + std::to_string(scheme.nearest_donors) : "kandidati";
+    return donors + ' ' + find_combination_rule(scheme.combination)->option_value;
+}
+
+std::string set_label(const column_names& names, const combination_result& result) {
+    const std::string label = descriptor_set_label(names, result.columns);
+    return result.scheme ? label + " / " + scheme_text(*result.scheme) : label;
+}
+
 std::string ranking_file_text(const run_evaluation& evaluation, const std::vector<std::size_t>& order) {
     // As many descriptor columns as the largest combination has; a smaller
     // one (a step of a forward selection) leaves the rest empty.
@@ -60,6 +70,7 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
     std::string text = "poradi\tkombinace";
     for (std::size_t w = 1; w <= descriptors; ++w) text += "\tdeskriptor_" + std::to_string(w);
     if (named) text += "\tnazvy_deskriptoru";
+    if (evaluation.names_schemes) text += "\tschema";
     text += "\tpovodi\tbez_daru\tskore\tpodil_s_darci";
     if (evaluation.comparison) text += "\tskore_p05\tskore_p95\tpodil_lepsi_1";
     // One share per baseline; the further schemes (a search's cross-validated
@@ -82,6 +93,7 @@ std::string ranking_file_text(const run_evaluation& evaluation, const std::vecto
         for (const int column : result.columns) text += '\t' + columns_text({column});
         text.append(descriptors - result.columns.size(), '\t');
         if (named) text += '\t' + descriptor_set_label(evaluation.descriptor_names, result.columns);
+        if (evaluation.names_schemes) text += '\t' + (result.scheme ? scheme_text(*result.scheme) : "");
         text += '\t' + std::to_string(result.targets) + '\t' + std::to_string(result.without_donors) + '\t' +
                 statistic_text(result.score) + '\t' + statistic_text(result.share_with_donors);
         if (evaluation.comparison)
@@ -127,6 +139,10 @@ std::string best_combinations_table(const run_evaluation& evaluation, const std:
                         shown, order.size(), find_deviation_kind(evaluation.deviations)->unit);
     aligned_table table{{true, true, false, true, true, true, true, true, true, true}, {}};
     table.rows.push_back({"poradi", "kombinace", "deskriptory", "povodi", "bez daru", "skore", "podil s darci"});
+    if (evaluation.names_schemes) {
+        table.right_aligned.insert(table.right_aligned.begin() + 3, false);
+        table.rows.back().insert(table.rows.back().begin() + 3, "schema");
+    }
     if (evaluation.comparison) table.rows.back().insert(table.rows.back().end(), {"skore p05", "skore p95", "podil lepsi 1"});
     for (std::size_t rank = 0; rank < shown; ++rank) {
         const combination_result& result = evaluation.combinations[order[rank]];
@@ -134,6 +150,8 @@ std::string best_combinations_table(const run_evaluation& evaluation, const std:
                               descriptor_set_label(evaluation.descriptor_names, result.columns),
                               std::to_string(result.targets), std::to_string(result.without_donors),
                               statistic_text(result.score), statistic_text(result.share_with_donors)});
+        if (evaluation.names_schemes)
+            table.rows.back().insert(table.rows.back().begin() + 3, result.scheme ? scheme_text(*result.scheme) : "");
         if (evaluation.comparison)
             table.rows.back().insert(table.rows.back().end(),
                                      {statistic_text(result.interval.p05), statistic_text(result.interval.p95),
@@ -143,8 +161,10 @@ std::string best_combinations_table(const run_evaluation& evaluation, const std:
 }
 
 std::string scheme_label(const scheme_result& scheme, const run_comparison& comparison) {
-    if (scheme.name == std::to_string(comparison.best_combination))
-        return comparison.best_label.empty() ? "c. " + scheme.name : "sada " + comparison.best_label;
+    if (scheme.name == std::to_string(comparison.best_combination)) {
+        if (!comparison.best_label.empty()) return "sada " + comparison.best_label;
+        return "c. " + scheme.name + (comparison.best_scheme.empty() ? "" : " / " + comparison.best_scheme);
+    }
     std::string label = scheme.name;
     std::replace(label.begin(), label.end(), '_', ' ');
     return label;

@@ -9,6 +9,14 @@
 // A statistic as the report files write it: "%.4f", and "nan" for any NaN.
 std::string statistic_text(double value);
 
+// A transfer scheme in the reports: its donor rule, "kandidati" (the
+// candidates' rule of vyber_donoru) or "k<K>" (the K nearest), and its
+// combination rule, "kandidati prumer", "k8 median".
+std::string scheme_text(const transfer_scheme& scheme);
+// A combination by its descriptors (their names where the table gives them)
+// and, where it names one, its scheme: "5 7 12 polohax32 / k8 median".
+std::string set_label(const column_names& names, const combination_result& result);
+
 // output_data/vyhodnoceni_<tag>.txt: a tab-separated header line, then one
 // line per combination in rank order: rank, combination number, one column per
 // descriptor, targets, targets without donors, score, and for every parameter

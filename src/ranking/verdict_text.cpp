@@ -31,7 +31,24 @@ std::string other_measure_table(const run_comparison& comparison) {
     return text;
 }
 
+std::string setting_text(const proximity_setting& setting) {
+    return std::to_string(setting.nearest) + ' ' + find_combination_rule(setting.rule)->option_value;
+}
+
 }  // namespace
+
+std::string proximity_choice_text(const run_comparison& comparison) {
+    if (!comparison.proximity) return "";
+    const proximity_summary& proximity = *comparison.proximity;
+    const std::size_t largest = comparison.sweep.size() / all_combination_rules().size();
+    std::string text = printf_text(
+        "prostorova blizkost krizova: pocet nejblizsich povodi k (1 az %zu) a slouceni parametru vybrane ", largest);
+    if (proximity.folds == 0) return text + "na vsech cilech (pro krizovou validaci je cilu malo): " + setting_text(proximity.chosen);
+    text += printf_text("v kazde z %d skupin cilu na cilech ostatnich skupin (", proximity.folds);
+    for (std::size_t f = 0; f < proximity.fold_choices.size(); ++f)
+        text += (f == 0 ? "" : ", ") + setting_text(proximity.fold_choices[f]);
+    return text + "); na vsech cilech " + setting_text(proximity.chosen);
+}
 
 const char measure_advice[] =
     "rozhoduje odchylka v % rozpeti: procentni odchylky parametru blizkych 0 nebo menicich znamenko jsou "
@@ -60,6 +77,7 @@ std::string verdict_lines(const run_evaluation& evaluation) {
         text += printf_text(
             "prostorova blizkost k: vazeny prumer parametru %d nejblizsich povodi, vahy 1/vzdalenost jako u darcu\n",
             comparison.proximity_donors);
+    if (comparison.proximity) text += proximity_choice_text(comparison) + '\n';
     text += '\n' + other_measure_table(comparison);
     text += printf_text(
         "\nverdikt pri 95 %% (podil prevzorkovani, v nichz ma c. %d nizsi skore; lepsi od 0.95, horsi kdyz je "
@@ -86,5 +104,6 @@ std::string verdict_lines(const run_evaluation& evaluation) {
         for (const std::string& name : differing) names += (names.empty() ? "" : ", ") + name;
         text += "pozor: verdikty procent a rozpeti se lisi (proti " + names + "); " + measure_advice + "\n";
     }
+    if (!comparison.recommendation.empty()) text += "doporuceni: " + comparison.recommendation + "\n";
     return text;
 }

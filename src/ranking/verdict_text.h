@@ -20,8 +20,13 @@ std::vector<std::string> baselines_with_differing_verdicts(const run_comparison&
 // Why the scaled measure decides where the two disagree, as one sentence.
 extern const char measure_advice[];
 
+// How spatial proximity's cross-validated k and rule were chosen, as one
+// sentence without its line end ("" without coordinates).
+std::string proximity_choice_text(const run_comparison& comparison);
+
 // The console's lines below the table of the schemes: the other measure's
-// scores and intervals, k of spatial proximity with k donors, the heading of
-// the verdicts, one line per baseline, and where the measures' verdicts
-// differ, one line saying so.
+// scores and intervals, k of spatial proximity with k donors and how its
+// cross-validated k and rule were chosen, the heading of the verdicts, one
+// line per baseline, where the measures' verdicts differ one line saying so,
+// and the recommendation ("doporuceni: prenos_parametru ...") where there is one.
 std::string verdict_lines(const run_evaluation& evaluation);

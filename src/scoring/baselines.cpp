@@ -170,35 +170,55 @@ target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::s
     return outcomes;
 }
 
+nearest_catchments find_nearest_catchments(const baseline_inputs& inputs, std::span<const double> latitude,
+                                           std::span<const double> longitude, int most) {
+    nearest_catchments nearest;
+    nearest.of_target.resize(inputs.target_rows.size());
+    if (most < 1) return nearest;
+    const nearest_finder finder(inputs, latitude, longitude);
+    for (std::size_t t = 0; t < inputs.target_rows.size(); ++t)
+        finder.find(inputs.target_rows[t], static_cast<std::size_t>(most), nearest.of_target[t]);
+    return nearest;
+}
+
+target_outcomes nearest_donors_outcomes(const baseline_inputs& inputs, const nearest_catchments& nearest, int k,
+                                        combination_rule rule, const parameter_traits& traits) {
+    const catchment_table& table = *inputs.parameters;
+    target_outcomes outcomes;
+    outcomes.clear(table.value_count());
+    std::vector<std::pair<int, double>> chosen;  // row, angle
+    std::vector<screening_record> donors;
+    std::vector<const double*> rows;
+    combination_scratch scratch;
+    std::vector<double> combined;
+    std::vector<double> deviations;
+    for (std::size_t t = 0; t < inputs.target_rows.size(); ++t) {
+        // The scheme's donors stand in table order, and so are combined.
+        const std::vector<std::pair<double, int>>& found = nearest.of_target[t];
+        const std::size_t kept = std::min(found.size(), static_cast<std::size_t>(std::max(k, 0)));
+        chosen.clear();
+        for (std::size_t i = 0; i < kept; ++i) chosen.emplace_back(found[i].second, found[i].first);
+        std::sort(chosen.begin(), chosen.end());
+        donors.clear();
+        rows.clear();
+        for (const auto& [row, angle] : chosen) {
+            donors.push_back({table.id(row), angle, 0.0});
+            rows.push_back(table.row(row).data());
+        }
+        combine_parameters(rule, traits, table.value_count(), rows.data(), donors, scratch, combined);
+        add_outcome(inputs, inputs.target_rows[t], !donors.empty(), combined, deviations, outcomes);
+    }
+    return outcomes;
+}
+
 std::vector<target_outcomes> nearest_donors_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
                                                      std::span<const double> longitude,
                                                      std::span<const int> donor_counts) {
-    const catchment_table& table = *inputs.parameters;
-    std::vector<target_outcomes> outcomes(donor_counts.size());
-    for (target_outcomes& scheme : outcomes) scheme.clear(table.value_count());
-    if (donor_counts.empty()) return outcomes;
-    const nearest_finder finder(inputs, latitude, longitude);
-    const parameter_lookup lookup = make_parameter_lookup(table);
+    if (donor_counts.empty()) return {};
     const int most = *std::max_element(donor_counts.begin(), donor_counts.end());
-
-    std::vector<std::pair<double, int>> nearest;
-    std::vector<std::pair<int, double>> chosen;  // row, angle
-    std::vector<screening_record> donors;
-    std::vector<double> weighted;
-    std::vector<double> deviations;
-    for (const int target : inputs.target_rows) {
-        finder.find(target, static_cast<std::size_t>(most), nearest);
-        for (std::size_t s = 0; s < donor_counts.size(); ++s) {
-            // The scheme's donors stand in table order, and so are summed.
-            const std::size_t k = std::min(nearest.size(), static_cast<std::size_t>(donor_counts[s]));
-            chosen.clear();
-            for (std::size_t i = 0; i < k; ++i) chosen.emplace_back(nearest[i].second, nearest[i].first);
-            std::sort(chosen.begin(), chosen.end());
-            donors.clear();
-            for (const auto& [row, angle] : chosen) donors.push_back({table.id(row), angle, 0.0});
-            weighted_mean(lookup, donors, weighted);
-            add_outcome(inputs, target, !donors.empty(), weighted, deviations, outcomes[s]);
-        }
-    }
+    const nearest_catchments nearest = find_nearest_catchments(inputs, latitude, longitude, most);
+    std::vector<target_outcomes> outcomes;
+    for (const int k : donor_counts)
+        outcomes.push_back(nearest_donors_outcomes(inputs, nearest, k, combination_rule::mean, {}));
     return outcomes;
 }

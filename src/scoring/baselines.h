@@ -7,6 +7,7 @@
 #include "scoring/combination_score.h"
 #include "scoring/parameter_spread.h"
 #include "vocabulary/codes.h"
+#include "weighted_mean/combination_rules.h"
 
 // The two reference schemes a regionalisation is measured against, scored
 // over the same targets and by the same rule as a descriptor combination:
@@ -49,3 +50,17 @@ target_outcomes spatial_proximity_outcomes(const baseline_inputs& inputs, std::s
 std::vector<target_outcomes> nearest_donors_outcomes(const baseline_inputs& inputs, std::span<const double> latitude,
                                                      std::span<const double> longitude,
                                                      std::span<const int> donor_counts);
+
+// The same under a combination rule, and for any k up to the most sought: the
+// eligible catchments nearest to each target (angle and row, nearest first, of
+// equally near ones the first in table order), per target in target order,
+// found once; then spatial proximity with k donors combined by the rule
+// (weighted_mean/combination_rules.h), the donors in table order.
+struct nearest_catchments {
+    std::vector<std::vector<std::pair<double, int>>> of_target;
+};
+nearest_catchments find_nearest_catchments(const baseline_inputs& inputs, std::span<const double> latitude,
+                                           std::span<const double> longitude, int most);
+target_outcomes nearest_donors_outcomes(const baseline_inputs& inputs, const nearest_catchments& nearest, int k,
+                                        combination_rule rule, const parameter_traits& traits);
+

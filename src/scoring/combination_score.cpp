@@ -13,6 +13,16 @@ namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
+// Parameter h's finite deviations of every target into values.
+void finite_values_of(const target_outcomes& outcomes, std::size_t h, std::vector<double>& values) {
+    const std::size_t c = static_cast<std::size_t>(outcomes.parameter_count);
+    values.clear();
+    for (std::size_t t = 0; t < outcomes.has_donors.size(); ++t) {
+        const double value = outcomes.deviations[t * c + h];
+        if (std::isfinite(value)) values.push_back(value);
+    }
+}
+
 }  // namespace
 
 double median_with_failures(std::vector<double>& finite_values, int failures) {
@@ -46,11 +56,7 @@ void summarise_combination(const target_outcomes& outcomes, std::vector<double>&
     summary.parameters.resize(c);
     double sum = 0.0;
     for (std::size_t h = 0; h < c; ++h) {
-        values.clear();
-        for (std::size_t t = 0; t < targets; ++t) {
-            const double value = outcomes.deviations[t * c + h];
-            if (std::isfinite(value)) values.push_back(value);
-        }
+        finite_values_of(outcomes, h, values);
         const int non_finite = static_cast<int>(targets - values.size());
         deviation_summary& parameter = summary.parameters[h];
         parameter = summarise_deviations(values, non_finite);
@@ -60,6 +66,22 @@ void summarise_combination(const target_outcomes& outcomes, std::vector<double>&
         sum += parameter.score_median;
     }
     summary.score = c == 0 ? not_a_number : sum / static_cast<double>(c);
+}
+
+subset_score score_only(const target_outcomes& outcomes, std::vector<double>& values) {
+    const std::size_t c = static_cast<std::size_t>(outcomes.parameter_count);
+    const std::size_t targets = outcomes.has_donors.size();
+    subset_score figures;
+    figures.targets = static_cast<int>(targets);
+    figures.without_donors =
+        static_cast<int>(std::count(outcomes.has_donors.begin(), outcomes.has_donors.end(), char{0}));
+    double sum = 0.0;
+    for (std::size_t h = 0; h < c; ++h) {
+        finite_values_of(outcomes, h, values);
+        sum += median_with_failures(values, figures.without_donors);
+    }
+    figures.score = c == 0 ? not_a_number : sum / static_cast<double>(c);
+    return figures;
 }
 
 double deviation_as_written(double deviation) {

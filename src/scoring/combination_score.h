@@ -37,6 +37,15 @@ struct combination_summary {
 // values is scratch space, reused from call to call.
 void summarise_combination(const target_outcomes& outcomes, std::vector<double>& values, combination_summary& summary);
 
+// The score alone, with the counts the rank order takes, over some targets:
+// the summary's figures to the bit, without the rest of it.
+struct subset_score {
+    int targets = 0;
+    int without_donors = 0;
+    double score = 0.0;
+};
+subset_score score_only(const target_outcomes& outcomes, std::vector<double>& values);
+
 // The median of the finite values and `failures` values of +infinity, by the
 // interpolation of deviation_summary; NaN when there is no value at all. The
 // finite values are reordered.

@@ -12,12 +12,6 @@
 // donors that the ranking's ties take; the rest of a summary is not formed,
 // since a search forms these for every combination.
 
-struct subset_score {
-    int targets = 0;
-    int without_donors = 0;
-    double score = 0.0;
-};
-
 struct fold_scores {
     std::vector<subset_score> training;  // per fold
     std::vector<subset_score> held_out;  // per fold

@@ -25,6 +25,13 @@ const deviation_kind_row deviation_kinds[] = {
     {deviation_kind::spread, "rozpeti", "% rozpeti"},
 };
 
+const combination_rule_row combination_rules[] = {
+    {combination_rule::mean, "prumer", "vazeny prumer"},
+    {combination_rule::median, "median", "vazeny median"},
+    {combination_rule::log_mean, "logprumer", "vazeny prumer logaritmu"},
+    {combination_rule::medoid, "medoid", "vazeny medoid"},
+};
+
 }  // namespace
 
 const method_row* find_method(method_code code) { return row_of(methods, code); }
@@ -48,3 +55,11 @@ const deviation_kind_row* find_deviation_kind_by_option(const char* value) {
         if (std::strcmp(row.option_value, value) == 0) return &row;
     return nullptr;
 }
+
+const combination_rule_row* find_combination_rule(combination_rule code) { return row_of(combination_rules, code); }
+const combination_rule_row* find_combination_rule_by_option(const char* value) {
+    for (const combination_rule_row& row : combination_rules)
+        if (std::strcmp(row.option_value, value) == 0) return &row;
+    return nullptr;
+}
+std::span<const combination_rule_row> all_combination_rules() { return combination_rules; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 // The codes of the run settings and the descriptor settings. Method, root
 // mode and scope have their one table here: the code, the text the console
 // shows for it and, where result files carry it, the tag of their names. The
@@ -54,6 +56,19 @@ struct deviation_kind_row {
 };
 const deviation_kind_row* find_deviation_kind(deviation_kind code);
 const deviation_kind_row* find_deviation_kind_by_option(const char* value);
+
+// --slouceni: how the parameters of a target's donors are combined into its
+// transferred ones (weighted_mean/combination_rules.h).
+enum class combination_rule : int { mean = 1, median = 2, log_mean = 3, medoid = 4 };
+struct combination_rule_row {
+    combination_rule code;
+    const char* option_value;  // "prumer", "median", "logprumer", "medoid"
+    const char* text;          // on the console and the pages: "vazeny prumer", ...
+};
+const combination_rule_row* find_combination_rule(combination_rule code);
+const combination_rule_row* find_combination_rule_by_option(const char* value);
+// Every rule, in the order of the table (the search's grid takes them so).
+std::span<const combination_rule_row> all_combination_rules();
 
 // The row of a code in one of the tables, or null.
 template <class Row, auto Size, class Code>

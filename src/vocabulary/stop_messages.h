@@ -194,6 +194,11 @@ inline constexpr char resample_count_too_large[] =
     "volba --prevzorkovani: %s prevzorkovani je prilis mnoho, nejvyse %d (napoveda: %s --help)\n";
 inline constexpr char proximity_donors_invalid[] =
     "volba --blizkost-k: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
+// The scheme of a transfer, in the tools that take it.
+inline constexpr char nearest_donors_invalid[] =
+    "volba --nejblizsich: '%s' neni cele cislo od 1 (napoveda: %s --help)\n";
+inline constexpr char combination_rule_unknown[] =
+    "volba --slouceni: '%s' neni prumer, median, logprumer ani medoid (napoveda: %s --help)\n";
 // --znacka: the value quoted short, the program.
 inline constexpr char report_tag_invalid[] =
     "volba --znacka: '%s' neni platna znacka: jen pismena, cislice, - a _, nejvyse 40 znaku (napoveda: %s --help)\n";
@@ -225,7 +230,7 @@ inline constexpr char column_name_without_header[] =
 // Location as a member of a combination: where the set came from (an option,
 // a file and its line) and the token; the member; the metric and its p.
 inline constexpr char location_member_invalid[] =
-    "%s: '%s' neni clen poloha (polohax0.5, polohax1, polohax2, polohax4, polohax8 nebo polohax16)\n";
+    "%s: '%s' neni clen poloha (polohax0.5, polohax1, polohax2, polohax4, polohax8, polohax16, polohax32 nebo polohax64)\n";
 inline constexpr char location_member_twice[] = "%s: poloha je v kombinaci dvakrat\n";
 inline constexpr char location_needs_coordinates[] = "%s: clen %s potrebuje volbu --souradnice SIRKA,DELKA\n";
 inline constexpr char location_metric[] =
@@ -307,6 +312,11 @@ inline constexpr char bad_folds[] =
 inline constexpr char location_and_parts[] = "volbu --poloha nelze spojit s --cast ani --sloucit\n";
 inline constexpr char folds_and_parts[] =
     "volbu --krizove nelze spojit s --cast ani --sloucit (casti nenesou skore skupin)\n";
+inline constexpr char bad_scheme_grid[] =
+    "volba --schemata: '%s' neni kandidati, cele cislo k od 1 ani prumer, median, logprumer nebo medoid "
+    "(napoveda: hledani_deskriptoru --help)\n";
+inline constexpr char schemes_and_parts[] = "volbu %s nelze spojit s --cast ani --sloucit\n";
+inline constexpr char schemes_and_scheme[] = "volbu --schemata nelze spojit s %s (hledani schemat zkousi kazde z mrizky)\n";
 
 // Against the working folder.
 inline constexpr char column_outside[] = "volba %s: deskriptor %d neexistuje (1 az %d)\n";

@@ -7,12 +7,14 @@
 #include "common/input_file.h"
 #include "common/result_file.h"
 #include "common/run_stop.h"
+#include "data/column_names.h"
 #include "pages/report_page.h"
 #include "pages/target_geojson.h"
 #include "ranking/comparison.h"
 #include "ranking/gauged_catchments.h"
 #include "ranking/parameter_warnings.h"
 #include "ranking/ranking.h"
+#include "ranking/recommendation.h"
 #include "ranking/report_text.h"
 #include "report/data_warning_lines.h"
 #include "report/run_record.h"
@@ -120,6 +122,20 @@ std::string write_reports(const std::string& report_tag, const run_evaluation& e
     return lines;
 }
 
+// The transfer to apply: the best combination of the list, or spatial
+// proximity at its cross-validated choice (ranking/recommendation.h).
+void recommend_transfer(const evaluation_options& options, const gauged_tables& tables, run_evaluation& evaluation) {
+    run_comparison& comparison = *evaluation.comparison;
+    if (!has_recommendation(comparison)) return;
+    if (!proximity_recommended(comparison, "")) {
+        comparison.recommendation = "prenos_parametru --kombinace " + std::to_string(comparison.best_combination);
+        return;
+    }
+    const std::vector<int> columns = columns_of_list(*options.coordinates, tables.descriptors->names, "--souradnice",
+                                                     folder_paths::descriptor_table.path);
+    comparison.recommendation = proximity_command(comparison.proximity->chosen, {columns[0], columns[1]});
+}
+
 }  // namespace
 
 void evaluate_in_folder(const evaluation_options& options, const std::vector<std::string>& arguments, int workers) {
@@ -165,6 +181,7 @@ void evaluate_in_folder(const evaluation_options& options, const std::vector<std
         inputs.spreads = &spreads;
         inputs.workers = workers;
         compare_schemes(inputs, scored, order, evaluation);
+        if (evaluation.comparison) recommend_transfer(options, tables, evaluation);
     }
 
     console_write(console_report(evaluation, order, console_rows) + "\n" +

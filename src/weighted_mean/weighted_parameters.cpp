@@ -35,10 +35,7 @@ void weighted_mean(int c, const double* const* donor_parameters, std::vector<scr
         heap_weights.resize(donors.size());
         donor_weights = heap_weights.data();
     }
-    for (std::size_t i = 0; i < donors.size(); ++i) {
-        if (donors[i].distance == 0) donors[i].distance = 1e-12;
-        donor_weights[i] = 1 / donors[i].distance;
-    }
+    for (std::size_t i = 0; i < donors.size(); ++i) donor_weights[i] = inverse_distance_weight(donors[i]);
     weighted.resize(static_cast<std::size_t>(c));
     for (int h = 1; h <= c; ++h) {
         double weights = 0.0;

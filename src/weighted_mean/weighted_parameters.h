@@ -18,6 +18,14 @@ struct parameter_lookup {
 };
 parameter_lookup make_parameter_lookup(const catchment_table& parameter_table);
 
+// The weight of a donor, 1/d, a distance of exactly 0 given as 1e-12 instead,
+// in its record too: a donor that matches the target weighs 1e12, not
+// infinitely, so that two such donors weigh equally.
+inline double inverse_distance_weight(screening_record& donor) {
+    if (donor.distance == 0) donor.distance = 1e-12;
+    return 1 / donor.distance;
+}
+
 // Inverse-distance weighted mean of the donors' parameters,
 //   weighted_h = sum (1/d_i) p(i,h) / sum (1/d_i)   over the donors i in order,
 // into `weighted` (one value per parameter). A donor at distance exactly 0 is

@@ -9,6 +9,8 @@
 
 #include "common/man_page.h"
 #include "common/run_stop.h"
+#include "common/shared_options.h"
+#include "common/transfer_scheme.h"
 
 namespace {
 
@@ -88,6 +90,50 @@ TEST(OptionTable, ManPageEscapesMinusesAndBackslashesAndMarksTheValueForm) {
               std::string::npos)
         << page;
     EXPECT_NE(page.find(".SH SYNOPSIS\n.B hracka\n[volby]\n.SH DESCRIPTION\nPopis.\n"), std::string::npos) << page;
+}
+
+// The scheme's shared rows, as any tool that takes them declares them.
+struct scheme_settings {
+    transfer_scheme scheme;
+    bool help = false;
+    bool version = false;
+};
+
+constexpr option_row<scheme_settings> scheme_rows[] = {nearest_donors_option<scheme_settings>(),
+                                                        combination_rule_option<scheme_settings>()};
+const option_table<scheme_settings> scheme_table{{"nastroj", "[volby]", "Popis.\n", "nastroj"}, scheme_rows};
+
+TEST(OptionTable, TheSchemeRowsSetTheDonorAndCombinationRulesAndRefuseOtherValues) {
+    EXPECT_EQ(parse_with_table(scheme_table, {}).scheme, transfer_scheme{});
+    EXPECT_EQ(parse_with_table(scheme_table, {"--nejblizsich", "12", "--slouceni=logprumer"}).scheme,
+              (transfer_scheme{.nearest_donors = 12, .combination = combination_rule::log_mean}));
+    EXPECT_EQ(parse_with_table(scheme_table, {"--slouceni", "medoid"}).scheme.combination, combination_rule::medoid);
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } refused[] = {
+        {{"--nejblizsich", "0"}, "volba --nejblizsich: '0' neni cele cislo od 1 (napoveda: nastroj --help)\n"},
+        {{"--nejblizsich", "2.5"}, "volba --nejblizsich: '2.5' neni cele cislo od 1 (napoveda: nastroj --help)\n"},
+        {{"--slouceni", "mean"},
+         "volba --slouceni: 'mean' neni prumer, median, logprumer ani medoid (napoveda: nastroj --help)\n"},
+    };
+    for (const auto& c : refused) {
+        try {
+            parse_with_table(scheme_table, c.arguments);
+            ADD_FAILURE() << c.arguments[1] << " was taken";
+        } catch (const run_stop& stop) {
+            EXPECT_EQ(stop.message, c.message);
+        }
+    }
+    // Each --help line of the rows within 80 columns.
+    for (const option_help& row : help_rows(scheme_table)) {
+        std::string help = row.help;
+        for (std::size_t start = 0, end = 0; start <= help.size(); start = end + 1) {
+            end = help.find('\n', start);
+            if (end == std::string::npos) end = help.size();
+            EXPECT_LE(28 + end - start, 80u) << help.substr(start, end - start);
+        }
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(LocationMember, NamesAndWhereItStands) {
     EXPECT_EQ(location_member_of("polohax4", "x"), location_member(3));
     EXPECT_EQ(location_member_of("plocha", "x"), std::nullopt);
     EXPECT_EQ(stop_of([] { location_member_of("polohax3", "volba --detail"); }),
-              "volba --detail: 'polohax3' neni clen poloha (polohax0.5, polohax1, polohax2, polohax4, polohax8 nebo polohax16)\n");
+              "volba --detail: 'polohax3' neni clen poloha (polohax0.5, polohax1, polohax2, polohax4, polohax8, polohax16, polohax32 nebo polohax64)\n");
     EXPECT_EQ(projected_width({4, 7, location_member(1)}), 5);
     EXPECT_EQ(projected_width({4, 7}), 2);
     EXPECT_EQ(with_location_last({location_member(1), 4, 7}, "x"), (combination{4, 7, location_member(1)}));

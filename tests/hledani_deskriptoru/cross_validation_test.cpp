@@ -162,14 +162,16 @@ TEST(CrossValidation, PooledScoreIsTheEvaluationsOfThePooledFiles) {
     EXPECT_EQ(all[2], ranked[5]);  // bez_daru
     EXPECT_EQ(all[8], ranked[6]);  // skore
 
-    // The rows of the schemes (the best, three baselines, then the search's
-    // cross-validated scheme; the sweep of k after them) agree in their
-    // scores, intervals and medians; their shares and verdicts weigh each
-    // against another scheme, which differs between the two files.
+    // The rows of the schemes (the best, four baselines, then the search's
+    // cross-validated scheme; the sweep of spatial proximity after them, 4
+    // rules at k = 1 to 20) agree in their scores, intervals and medians;
+    // their shares and verdicts weigh each against another scheme, which
+    // differs between the two files. Spatial proximity at its cross-validated
+    // k and rule is chosen over the search's 3 folds, the evaluation's 5.
     const std::vector<std::string> schemes = lines_of(folder.read("output_data/hledani_MD/srovnani_2.txt"));
     const std::vector<std::string> own = lines_of(pooled.read("output_data/vyhodnoceni_MD_srovnani.txt"));
-    ASSERT_EQ(schemes.size(), 16u);
-    ASSERT_EQ(own.size(), 15u);
+    ASSERT_EQ(schemes.size(), 87u);
+    ASSERT_EQ(own.size(), 86u);
     const std::vector<std::string> header = fields_of(schemes[0]);
     const std::size_t figures = static_cast<std::size_t>(
         std::find(header.begin(), header.end(), "podil_lepsi_1") - header.begin());
@@ -177,10 +179,11 @@ TEST(CrossValidation, PooledScoreIsTheEvaluationsOfThePooledFiles) {
         const std::vector<std::string> row = fields_of(line);
         return std::vector<std::string>(row.begin() + 1, row.begin() + static_cast<std::ptrdiff_t>(figures));
     };
-    EXPECT_TRUE(schemes[5].starts_with("krizova_validace\t"));
-    EXPECT_EQ(figures_of(schemes[5]), figures_of(own[1]));
+    EXPECT_TRUE(schemes[6].starts_with("krizova_validace\t"));
+    EXPECT_EQ(figures_of(schemes[6]), figures_of(own[1]));
     for (std::size_t b = 2; b <= 4; ++b) EXPECT_EQ(figures_of(schemes[b]), figures_of(own[b])) << b;
-    EXPECT_NE(run.out.find("\nkrizova validace          119         7  " + all[8] + "  "), std::string::npos) << run.out;
+    for (std::size_t k = 7; k < schemes.size(); ++k) EXPECT_EQ(schemes[k], own[k - 1]) << k;
+    EXPECT_NE(run.out.find("\nkrizova validace                119         7  " + all[8] + "  "), std::string::npos) << run.out;
 }
 
 // The console's lines: one per fold from the file's figures, the
@@ -240,19 +243,21 @@ TEST(CrossValidation, UnderTheScaledMeasureTheRowWithoutAPercentScoreHasNoVerdic
     arguments.insert(arguments.end(), {"--souradnice", "2,3", "--odchylka", "rozpeti", "--prevzorkovani", "200"});
     const program_run run = search(folder, arguments);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("\nkrizova validace proti prostorova blizkost k: procenta nan -, rozpeti "), std::string::npos)
+    EXPECT_NE(run.out.find("\nkrizova validace proti prostorova blizkost krizova: procenta nan -, rozpeti "), std::string::npos)
         << run.out;
     const std::size_t caution = run.out.find("pozor: verdikty procent a rozpeti se lisi");
     if (caution != std::string::npos) {
         EXPECT_EQ(run.out.substr(caution, run.out.find('\n', caution) - caution).find("krizova"), std::string::npos);
     }
     const std::vector<std::string> schemes = lines_of(folder.read("output_data/hledani_MD/srovnani_2.txt"));
-    const std::vector<std::string> row = fields_of(schemes[5]);
+    const std::vector<std::string> row = fields_of(schemes[6]);
     ASSERT_EQ(row.front(), "krizova_validace");
     EXPECT_EQ(std::vector<std::string>(row.end() - 5, row.end()),
               (std::vector<std::string>{"nan", "nan", "nan", "nan", "-"}));
     const std::string header = lines_of(folder.read("output_data/hledani_MD/vsechny_2.txt")).front();
-    EXPECT_NE(header.find("\tpodil_lepsi_prostorova_blizkost_k\tmedian_p1\t"), std::string::npos) << header;
+    EXPECT_NE(header.find("\tpodil_lepsi_prostorova_blizkost_k\tpodil_lepsi_prostorova_blizkost_krizova\tmedian_p1\t"),
+              std::string::npos)
+        << header;
 }
 
 // Where the descriptor table names its columns, the file gains the names

@@ -103,9 +103,10 @@ TEST(SearchComparison, ForwardStepsHaveTheEvaluationsIntervals) {
         // the sets of its size, 1 in its own list) and the baselines.
         std::vector<std::string> schemes = lines_of(comparison);
         std::vector<std::string> own_schemes = lines_of(own.read("output_data/vyhodnoceni_MD_srovnani.txt"));
-        // The header, the best, three baselines and the sweep of k = 1..10.
-        ASSERT_EQ(schemes.size(), 15u);
-        ASSERT_EQ(own_schemes.size(), 15u);
+        // The header, the best, four baselines and the sweep of 4 rules at
+        // k = 1..20.
+        ASSERT_EQ(schemes.size(), 86u);
+        ASSERT_EQ(own_schemes.size(), 86u);
         EXPECT_EQ(schemes[1].substr(schemes[1].find('\t')), own_schemes[1].substr(own_schemes[1].find('\t')));
         schemes.erase(schemes.begin() + 1);
         own_schemes.erase(own_schemes.begin() + 1);

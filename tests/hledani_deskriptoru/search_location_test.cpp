@@ -88,7 +88,9 @@ TEST(SearchLocation, AloneItIsSpatialProximityAndTheBestWithItIsCompared) {
     EXPECT_NE(comparison.find("\nprostorova_blizkost\t3\t0\t100.0000\t1.0000\t"), std::string::npos) << comparison;
     EXPECT_NE(comparison.find("\nnejlepsi_s_polohou\t3\t0\t100.0000\t1.0000\t"), std::string::npos) << comparison;
     EXPECT_NE(run.out.find("\nnejlepsi s polohou: c. 4 (polohax1), skore 100.0000\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\nnejlepsi s polohou proti prostorova blizkost k: "), std::string::npos) << run.out;
+    // Weighed against the baseline to beat: spatial proximity at its
+    // cross-validated k and rule.
+    EXPECT_NE(run.out.find("\nnejlepsi s polohou proti prostorova blizkost krizova: "), std::string::npos) << run.out;
 }
 
 TEST(SearchLocation, ForwardSelectionAddsItFromTheSecondStep) {
@@ -117,6 +119,31 @@ TEST(SearchLocation, DetailOfASetWithIt) {
               "1\t1\tdarci\t1\t40\t10\t300\n2\t1\tdarci\t1\t40\t20\t100\n3\t1\tdarci\t1\t10\t40\t75\n");
 }
 
+// With the schemes, location is weighed at 32 and 64 too, where it weighs
+// more still than at 1: the nearest as there (3, 3 and 1); a set with such a
+// member is taken wherever a member is.
+TEST(SearchLocation, WeightsUpTo64WithTheSchemes) {
+    const working_folder folder;
+    write_folder(folder);
+    const program_run run =
+        search(folder, {"--vsechny", "2", "--deskriptory", "1", "--poloha", "--souradnice", "2,3", "--schemata", "1,prumer"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("vsechny kombinace 2 z 1 deskriptoru (1) a polohy (polohax0.5 polohax1 polohax2 polohax4 "
+                           "polohax8 polohax16 polohax32 polohax64), 8 kombinaci, 3 cilovych povodi\n"),
+              std::string::npos)
+        << run.out;
+    const std::vector<std::string> ranking = lines_of(folder.read("output_data/hledani_MD/vsechny_2.txt"));
+    ASSERT_EQ(ranking.size(), 9u);
+    EXPECT_TRUE(ranking[1].starts_with("1\t1\t1\tpolohax0.5\tk1 prumer\t3\t0\t50.0000\t")) << ranking[1];
+    EXPECT_TRUE(ranking[8].starts_with("8\t8\t1\tpolohax64\tk1 prumer\t3\t0\t100.0000\t")) << ranking[8];
+
+    const program_run detail = search(folder, {"--detail", "1,polohax64", "--souradnice", "2,3"});
+    ASSERT_EQ(detail.status, 0) << detail.err;
+    EXPECT_EQ(folder.read("output_data/hledani_MD/detail_1_polohax64.txt"),
+              "ID\tpocet_daru\tzdroj\tve_skore\tprenos_p1\tkalibrace_p1\todchylka_p1\n"
+              "1\t1\tdarci\t1\t40\t10\t300\n2\t1\tdarci\t1\t40\t20\t100\n3\t1\tdarci\t1\t10\t40\t75\n");
+}
+
 TEST(SearchLocation, Stops) {
     const struct {
         const char* name;
@@ -130,7 +157,7 @@ TEST(SearchLocation, Stops) {
         {"DetailWithoutCoordinates", "1 2.0 1 1.0 1 0.9 2.0 1 0\n", {"--detail", "1,polohax2"},
          "volba --detail: clen polohax2 potrebuje volbu --souradnice SIRKA,DELKA\n"},
         {"WeightOffTheGrid", "1 2.0 1 1.0 1 0.9 2.0 1 0\n", {"--detail", "1,polohax3", "--souradnice", "2,3"},
-         "volba --detail: 'polohax3' neni clen poloha (polohax0.5, polohax1, polohax2, polohax4, polohax8 nebo polohax16)\n"},
+         "volba --detail: 'polohax3' neni clen poloha (polohax0.5, polohax1, polohax2, polohax4, polohax8, polohax16, polohax32 nebo polohax64)\n"},
         {"Twice", "1 2.0 1 1.0 1 0.9 2.0 1 0\n", {"--detail", "polohax1,1,polohax2", "--souradnice", "2,3"},
          "volba --detail: poloha je v kombinaci dvakrat\n"},
     };

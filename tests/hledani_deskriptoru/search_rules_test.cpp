@@ -114,6 +114,7 @@ TEST(SearchRules, BaselinesAndBootstrapOverTheScoredTargets) {
                   "verdikt pri 95 % (podil prevzorkovani, v nichz ma c. 1 nizsi skore; lepsi od 0.95, horsi kdyz je zakladni schema nizsi od 0.95, "
                   "jinak neprokazano):\n"
                   "proti regionalni median: procenta 0.6000 neprokazano, rozpeti 0.6000 neprokazano\n"
+                  "doporuceni: prenos_parametru --sada 1\n"
                   "\n"
                   "zapsano: output_data/hledani_MD/vsechny_1.txt\n"
                   "zapsano: output_data/hledani_MD/srovnani_1.txt\n"

@@ -50,6 +50,33 @@
 //   4.4. c. 1: p1 10 * 2 / 7.2, 20 * 4 / 7.2, 30 * 8 / 7.2, 40 * 10 / 7.2:
 //   median (11.1111 + 33.3333) / 2 = 22.2222; p2 10 / 4.4, 20 / 4.4,
 //   60 / 4.4, 160 / 4.4: (4.5455 + 13.6364) / 2 = 9.0909; score 15.6566.
+// - The sweep of spatial proximity (docs/verdict.md, "Spatial proximity at
+//   its best"): every rule at k = 1 to 20 (no rule falls below its lowest
+//   after k = 4, from where each target takes its 4 others). k = 2, the
+//   mean: 10 takes 20 and 30 (both 10 degrees; equal weights), p1 6 and p2
+//   1.5 deviate 200 and 250; 20 takes 10 and 50 (10, 15: weights 3, 2), p1
+//   3.6, p2 0.6: 10 and 40; 30 takes 10 and 20 (10, 20: 2, 1), 8/3 and -1/3:
+//   66.6667, 116.6667; 40 takes 50 and 20 (15, 30: 2, 1), 16/3 and 7/3:
+//   46.6667, 41.6667. Medians 56.6667 and 79.1667, score 67.9167. The
+//   median of two at equal weights is their midpoint, of unequal weights the
+//   heavier one's (L > U at it): 10 p1 6, p2 1.5; 20 p1 2 (10's), p2 -1; 30
+//   p1 2, p2 -1; 40 p1 6, p2 3: medians 62.5 and 175. The log mean takes p1's
+//   logarithms (every p1 is positive), p2 as the mean; the medoid the donor
+//   of the lower weighted spread-scaled distance to the other (spreads 7.2
+//   and 4.4): at two donors the heavier, at equal weights the earlier, which
+//   at k = 1, 2 and every k gives the single nearest's p1 medians 62.5, 175.
+// - Spatial proximity at its cross-validated k and rule: the folds of 4
+//   targets in 4 (docs/hledani_deskriptoru.md, "Cross-validation of the
+//   search"; 10 20 30 40 fall into folds 3 4 1 2) choose on the other three
+//   targets the mean with 2 (folds 1, 3) and 4 donors (2, 4), over all four
+//   the mean with 4. So 10 and 30 take the k = 2 mean's outcomes above (200
+//   250, 66.6667 116.6667), 20 and 40 those of k = 4 (33.3333 33.3333,
+//   48.7356 57.1839): medians 57.7011 and 86.9253, score 72.3132. Resamples
+//   {1 2 2 3} (20 30 30 40): 72.3132; {0 2 2 2}: 66.6667 and 116.6667,
+//   91.6667; {0 1 2 2}: 91.6667: P5 72.3132, P95 91.6667; c. 1 lower in every
+//   one. Scaled: p1 55.5556 18.5185 74.0741 67.6883, p2 56.8182 7.5758
+//   53.0303 51.9854: 61.6219 and 52.5079, score 57.0649. c. 1 is better under
+//   both measures, so the recommendation is c. 1 itself.
 
 #include <gtest/gtest.h>
 
@@ -68,11 +95,14 @@ namespace {
 // lower than the median in resamples 1, 2, 4, 5 too; other targets: nan.
 std::string ranking_file(bool proximity) {
     const std::string shares[] = {"\t0.8000", "\t0.8000", "\t0.8000", "\tnan", "\tnan"};
-    const std::string more[] = {"\t1.0000\t1.0000", "\t1.0000\t1.0000", "\t1.0000\t1.0000", "\tnan\tnan", "\tnan\tnan"};
+    const std::string more[] = {"\t1.0000\t1.0000\t1.0000", "\t1.0000\t1.0000\t1.0000", "\t1.0000\t1.0000\t1.0000",
+                                "\tnan\tnan\tnan", "\tnan\tnan\tnan"};
     const auto columns = [&](int rank) { return shares[rank] + (proximity ? more[rank] : ""); };
     return "poradi\tkombinace\tdeskriptor_1\tdeskriptor_2\tpovodi\tbez_daru\tskore\tpodil_s_darci\tskore_p05\tskore_p95\t"
            "podil_lepsi_1\tpodil_lepsi_regionalni_median" +
-           std::string(proximity ? "\tpodil_lepsi_prostorova_blizkost\tpodil_lepsi_prostorova_blizkost_k" : "") +
+           std::string(proximity ? "\tpodil_lepsi_prostorova_blizkost\tpodil_lepsi_prostorova_blizkost_k"
+                                   "\tpodil_lepsi_prostorova_blizkost_krizova"
+                                 : "") +
            "\tmedian_p1\tprumer_p1\tp90_p1\tnan_inf_p1\tmedian_p2\tprumer_p2\tp90_p2\tnan_inf_p2\n"
            "1\t1\t1\t2\t4\t0\t25.0000\t1.0000\t26.0000\t30.0000\tnan" + columns(0) +
            "\t25.0000\t25.0000\t37.0000\t0\t25.0000\t25.0000\t37.0000\t0\n"
@@ -92,22 +122,40 @@ const std::string comparison_header =
     "1\t4\t0\t25.0000\t1.0000\t26.0000\t30.0000\t25.0000\t25.0000\tnan\t-\t15.6566\t17.2222\t23.4848\tnan\t-\n"
     "regionalni_median\t4\t0\t84.3750\t1.0000\t22.5000\t60.0000\t62.5000\t106.2500\t0.8000\tneprokazano\t50.5051\t"
     "22.5379\t29.3561\t0.8000\tneprokazano\n";
-// With 4 others every k from 4 on takes them all.
+// The sweep: per rule its rows at k = 1, 2, 3, and from 4 on (with 4 others
+// every k takes them all) the same to k = 20: score, the medians, the scaled score.
+std::string sweep_lines() {
+    const struct {
+        const char* rule;
+        const char* rows[4][4];
+    } sweeps[] = {
+        {"", {{"118.7500", "62.5000", "175.0000", "43.5606"}, {"67.9167", "56.6667", "79.1667", "52.8199"},
+              {"65.4167", "56.6667", "74.1667", "54.0404"}, {"57.0554", "50.0872", "64.0236", "50.5367"}}},
+        {"median_", {{"118.7500", "62.5000", "175.0000", "43.5606"}, {"118.7500", "62.5000", "175.0000", "53.3460"},
+                     {"93.7500", "62.5000", "125.0000", "50.5051"}, {"93.7500", "62.5000", "125.0000", "56.1869"}}},
+        {"logprumer_", {{"118.7500", "62.5000", "175.0000", "43.5606"}, {"68.6051", "58.0436", "79.1667", "51.9473"},
+                        {"67.2292", "60.2917", "74.1667", "54.1015"}, {"59.9970", "55.9703", "64.0236", "51.4048"}}},
+        {"medoid_", {{"118.7500", "62.5000", "175.0000", "43.5606"}, {"118.7500", "62.5000", "175.0000", "43.5606"},
+                     {"118.7500", "62.5000", "175.0000", "63.1313"}, {"118.7500", "62.5000", "175.0000", "63.1313"}}},
+    };
+    std::string lines;
+    for (const auto& sweep : sweeps)
+        for (int k = 1; k <= 20; ++k) {
+            const char* const* row = sweep.rows[k < 4 ? k - 1 : 3];
+            lines += std::string("prostorova_blizkost_") + sweep.rule + "k" + std::to_string(k) + "\t4\t0\t" + row[0] +
+                     "\t1.0000\tnan\tnan\t" + row[1] + "\t" + row[2] + "\tnan\t-\t" + row[3] + "\tnan\tnan\tnan\t-\n";
+        }
+    return lines;
+}
+
 const std::string proximity_lines =
     "prostorova_blizkost\t4\t0\t118.7500\t1.0000\t106.2500\t122.5000\t62.5000\t175.0000\t1.0000\tlepsi\t43.5606\t"
     "57.5758\t73.2323\t1.0000\tlepsi\n"
     "prostorova_blizkost_k\t4\t0\t57.0554\t1.0000\t57.0554\t61.1510\t50.0872\t64.0236\t1.0000\tlepsi\t50.5367\t"
     "44.6824\t44.6824\t1.0000\tlepsi\n"
-    "prostorova_blizkost_k1\t4\t0\t118.7500\t1.0000\tnan\tnan\t62.5000\t175.0000\tnan\t-\t43.5606\tnan\tnan\tnan\t-\n"
-    "prostorova_blizkost_k2\t4\t0\t67.9167\t1.0000\tnan\tnan\t56.6667\t79.1667\tnan\t-\t52.8199\tnan\tnan\tnan\t-\n"
-    "prostorova_blizkost_k3\t4\t0\t65.4167\t1.0000\tnan\tnan\t56.6667\t74.1667\tnan\t-\t54.0404\tnan\tnan\tnan\t-\n" +
-    [] {
-        std::string lines;
-        for (int k = 4; k <= 10; ++k)
-            lines += "prostorova_blizkost_k" + std::to_string(k) +
-                     "\t4\t0\t57.0554\t1.0000\tnan\tnan\t50.0872\t64.0236\tnan\t-\t50.5367\tnan\tnan\tnan\t-\n";
-        return lines;
-    }();
+    "prostorova_blizkost_krizova\t4\t0\t72.3132\t1.0000\t72.3132\t91.6667\t57.7011\t86.9253\t1.0000\tlepsi\t"
+    "57.0649\t59.4770\t63.1807\t1.0000\tlepsi\n" +
+    sweep_lines();
 
 std::string console(bool proximity) {
     return "vyhodnoceni kombinaci deskriptoru, metoda MD\n"
@@ -123,20 +171,25 @@ std::string console(bool proximity) {
            "\n"
            "srovnani se zakladnimi schematy na cilech kombinace c. 1 (interval skore: 5. az 95. percentil z 5 "
            "prevzorkovani cilu):\n" +
-           std::string(proximity ? "schema                 povodi  bez daru     skore  podil s darci  skore p05  skore p95\n"
-                                   "c. 1                        4         0   25.0000         1.0000    26.0000    30.0000\n"
-                                   "regionalni median           4         0   84.3750         1.0000    22.5000    60.0000\n"
-                                   "prostorova blizkost         4         0  118.7500         1.0000   106.2500   122.5000\n"
-                                   "prostorova blizkost k       4         0   57.0554         1.0000    57.0554    61.1510\n"
+           std::string(proximity ? "schema                       povodi  bez daru     skore  podil s darci  skore p05  skore p95\n"
+                                   "c. 1                              4         0   25.0000         1.0000    26.0000    30.0000\n"
+                                   "regionalni median                 4         0   84.3750         1.0000    22.5000    60.0000\n"
+                                   "prostorova blizkost               4         0  118.7500         1.0000   106.2500   122.5000\n"
+                                   "prostorova blizkost k             4         0   57.0554         1.0000    57.0554    61.1510\n"
+                                   "prostorova blizkost krizova       4         0   72.3132         1.0000    72.3132    91.6667\n"
                                    "prostorova blizkost k: vazeny prumer parametru 5 nejblizsich povodi, vahy "
                                    "1/vzdalenost jako u darcu\n"
+                                   "prostorova blizkost krizova: pocet nejblizsich povodi k (1 az 20) a slouceni parametru "
+                                   "vybrane v kazde z 4 skupin cilu na cilech ostatnich skupin (2 prumer, 4 prumer, 2 prumer, "
+                                   "4 prumer); na vsech cilech 4 prumer\n"
                                    "\n"
                                    "tataz schemata se skore v % rozpeti:\n"
-                                   "schema                   skore  skore p05  skore p95\n"
-                                   "c. 1                   15.6566    17.2222    23.4848\n"
-                                   "regionalni median      50.5051    22.5379    29.3561\n"
-                                   "prostorova blizkost    43.5606    57.5758    73.2323\n"
-                                   "prostorova blizkost k  50.5367    44.6824    44.6824\n"
+                                   "schema                         skore  skore p05  skore p95\n"
+                                   "c. 1                         15.6566    17.2222    23.4848\n"
+                                   "regionalni median            50.5051    22.5379    29.3561\n"
+                                   "prostorova blizkost          43.5606    57.5758    73.2323\n"
+                                   "prostorova blizkost k        50.5367    44.6824    44.6824\n"
+                                   "prostorova blizkost krizova  57.0649    59.4770    63.1807\n"
                                  : "schema             povodi  bez daru    skore  podil s darci  skore p05  skore p95\n"
                                    "c. 1                    4         0  25.0000         1.0000    26.0000    30.0000\n"
                                    "regionalni median       4         0  84.3750         1.0000    22.5000    60.0000\n"
@@ -151,7 +204,9 @@ std::string console(bool proximity) {
            "proti regionalni median: procenta 0.8000 neprokazano, rozpeti 0.8000 neprokazano\n" +
            std::string(proximity ? "proti prostorova blizkost: procenta 1.0000 lepsi, rozpeti 1.0000 lepsi\n"
                                    "proti prostorova blizkost k: procenta 1.0000 lepsi, rozpeti 1.0000 lepsi\n"
+                                   "proti prostorova blizkost krizova: procenta 1.0000 lepsi, rozpeti 1.0000 lepsi\n"
                                  : "") +
+           "doporuceni: prenos_parametru --kombinace 1\n"
            "\n"
            "zapsano: output_data/vyhodnoceni_MD.txt\n"
            "zapsano: output_data/vyhodnoceni_MD_srovnani.txt\n"
@@ -188,8 +243,10 @@ TEST(EvaluationComparison, BaselinesAndBootstrapWorkedByHand) {
 // (75, 150) 112.5, (37.5, 0) 18.75, (50, 62.5) 56.25; spatial proximity
 // (100, 200) 150, (50, 200) 125, (75, 150) 112.5, (40, 25) 32.5; spatial
 // proximity with 5 donors (218.8679, 296.2264) 257.54715, (33.3333, 33.3333)
-// 33.3333, (51.4388, 70.8633) 61.15105, (48.7356, 57.1839) 52.95975. The
-// verdict weighs c. 1 against the k donors: better on every target.
+// 33.3333, (51.4388, 70.8633) 61.15105, (48.7356, 57.1839) 52.95975; at
+// its cross-validated k and rule (above) (200, 250) 225, 33.3333,
+// (66.6667, 116.6667) 91.6667, (48.7356, 57.1839) 52.95975. The verdict
+// weighs c. 1 against the k donors: better on every target.
 TEST(EvaluationComparison, TargetsGeojsonWorkedByHand) {
     working_folder folder;
     write_comparison_run(folder);
@@ -198,20 +255,22 @@ TEST(EvaluationComparison, TargetsGeojsonWorkedByHand) {
     const std::string text = folder.read("output_data/vyhodnoceni_MD_cile.geojson");
     EXPECT_EQ(geojson_faults(text), "");
     const auto feature = [](const char* id, const char* position, const char* d, const char* regional,
-                            const char* proximity, const char* proximity_k, const char* verdict) {
+                            const char* proximity, const char* proximity_k, const char* proximity_best,
+                            const char* verdict) {
         return std::string("{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":") + position +
                "},\"properties\":{\"ID\":" + id + ",\"ma_darce\":true,\"odchylka_p1\":" + d +
                ",\"odchylka_p2\":" + d + ",\"odchylka_povodi\":" + d +
                ",\"regionalni_median_odchylka_povodi\":" + regional +
                ",\"prostorova_blizkost_odchylka_povodi\":" + proximity +
                ",\"prostorova_blizkost_k_odchylka_povodi\":" + proximity_k +
+               ",\"prostorova_blizkost_krizova_odchylka_povodi\":" + proximity_best +
                ",\"verdikt_prostorova_blizkost_k\":\"" + verdict + "\"}}";
     };
     EXPECT_EQ(text, "{\"type\":\"FeatureCollection\",\"features\":[\n" +
-                        feature("10", "[0,0]", "10", "300", "150", "257.54715", "lepsi") + ",\n" +
-                        feature("20", "[10,0]", "20", "112.5", "125", "33.3333", "lepsi") + ",\n" +
-                        feature("30", "[-10,0]", "30", "18.75", "112.5", "61.15105", "lepsi") + ",\n" +
-                        feature("40", "[40,0]", "40", "56.25", "32.5", "52.95975", "lepsi") + "\n]}\n");
+                        feature("10", "[0,0]", "10", "300", "150", "257.54715", "225", "lepsi") + ",\n" +
+                        feature("20", "[10,0]", "20", "112.5", "125", "33.3333", "33.3333", "lepsi") + ",\n" +
+                        feature("30", "[-10,0]", "30", "18.75", "112.5", "61.15105", "91.6667", "lepsi") + ",\n" +
+                        feature("40", "[40,0]", "40", "56.25", "32.5", "52.95975", "52.95975", "lepsi") + "\n]}\n");
 }
 
 // Over no scored target (the donor rules keep every target out of the
@@ -228,19 +287,23 @@ TEST(EvaluationComparison, NoScoredTargetGivesNoShareAndNoVerdict) {
     EXPECT_NE(run.out.find("neprokazano):\n"
                            "proti regionalni median: procenta nan -, rozpeti nan -\n"
                            "proti prostorova blizkost: procenta nan -, rozpeti nan -\n"
-                           "proti prostorova blizkost k: procenta nan -, rozpeti nan -\n\n"),
+                           "proti prostorova blizkost k: procenta nan -, rozpeti nan -\n"
+                           "proti prostorova blizkost krizova: procenta nan -, rozpeti nan -\n\n"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("pozor"), std::string::npos);
+    // Nothing has a score, so nothing is recommended.
+    EXPECT_EQ(run.out.find("doporuceni"), std::string::npos);
     const std::string comparison = folder.read("output_data/vyhodnoceni_MD_srovnani.txt");
-    for (const char* scheme : {"regionalni_median", "prostorova_blizkost", "prostorova_blizkost_k"})
+    for (const char* scheme :
+         {"regionalni_median", "prostorova_blizkost", "prostorova_blizkost_k", "prostorova_blizkost_krizova"})
         EXPECT_NE(comparison.find(std::string("\n") + scheme + "\t0\t0\tnan\tnan\tnan\tnan\tnan\tnan\tnan\t-\tnan\tnan"
                                                               "\tnan\tnan\t-\n"),
                   std::string::npos)
             << scheme << '\n' << comparison;
-    // The ranking's shares against the three baselines: none either.
+    // The ranking's shares against the four baselines: none either.
     EXPECT_NE(folder.read("output_data/vyhodnoceni_MD.txt")
-                  .find("\n1\t1\t1\t2\t0\t0\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\t0\t"),
+                  .find("\n1\t1\t1\t2\t0\t0\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\tnan\t0\t"),
               std::string::npos);
 }
 

@@ -149,12 +149,15 @@ TEST(EvaluationPage, ComparisonDrawsWhiskersAndReferenceLines) {
         return false;
     };
     const std::vector<double> dashed = attribute_of_marked(bars, "line", "x1", "stroke-dasharray");
-    // Spatial proximity with 5 donors scores 57.0554 (comparison_test.cpp).
-    ASSERT_EQ(dashed.size(), 3u);
+    // Spatial proximity with 5 donors scores 57.0554, at its cross-validated k
+    // and rule 72.3132 (comparison_test.cpp).
+    ASSERT_EQ(dashed.size(), 4u);
     EXPECT_NEAR(dashed[0], x_of(84.375), 0.11);
     EXPECT_NEAR(dashed[1], x_of(118.75), 0.11);
     EXPECT_NEAR(dashed[2], x_of(57.0554), 0.11);
-    expect_in_order(bars, {">regionalni median 84.38<", ">prostorova blizkost 118.75<", ">prostorova blizkost k 57.06<"});
+    EXPECT_NEAR(dashed[3], x_of(72.3132), 0.11);
+    expect_in_order(bars, {">regionalni median 84.38<", ">prostorova blizkost 118.75<", ">prostorova blizkost k 57.06<",
+                           ">prostorova blizkost krizova 72.31<"});
     // Whiskers of the five bars in rank order: [26, 30], [20, 20], [30, 35], [30, 45], [62, 100].
     const std::vector<double> starts = attribute_of_marked(bars, "line", "x1", "stroke=\"#1a1a1a\" stroke-width=\"1.5\"");
     const std::vector<double> ends = attribute_of_marked(bars, "line", "x2", "stroke=\"#1a1a1a\" stroke-width=\"1.5\"");
@@ -164,16 +167,20 @@ TEST(EvaluationPage, ComparisonDrawsWhiskersAndReferenceLines) {
     }
 
     expect_in_order(svgs[1], {">parametr 1<", ">regionalni median 62.50<", ">prostorova blizkost 62.50<",
-                              ">prostorova blizkost k 50.09<"});
+                              ">prostorova blizkost k 50.09<", ">prostorova blizkost krizova 57.70<"});
     expect_in_order(svgs[2], {">parametr 2<", ">regionalni median 106.25<", ">prostorova blizkost 175.00<",
-                              ">prostorova blizkost k 64.02<"});
+                              ">prostorova blizkost k 64.02<", ">prostorova blizkost krizova 86.93<"});
     for (std::size_t p = 1; p <= 2; ++p)
-        EXPECT_EQ(attribute_of_marked(svgs[p], "line", "y1", "stroke-dasharray").size(), 6u);  // 3 lines, 3 legend marks
+        EXPECT_EQ(attribute_of_marked(svgs[p], "line", "y1", "stroke-dasharray").size(), 8u);  // 4 lines, 4 legend marks
 
     // The verdicts come first on the page, both measures side by side
     // (comparison_test.cpp): against the median 0.8 in both, not shown;
     // against spatial proximity 1.0, better.
     expect_in_order(html, {"<body>\n<h1>", "<h2>Verdikt: nejlepsi kombinace c. 1 proti zakladnim schematum</h2>",
+                           "<p><b>Doporuceni:</b> <code>prenos_parametru --kombinace 1</code></p>",
+                           "<p>Prostorova blizkost krizova: pocet nejblizsich povodi k (1 az 20) a slouceni parametru "
+                           "vybrane v kazde z 4 skupin cilu na cilech ostatnich skupin (2 prumer, 4 prumer, 2 prumer, "
+                           "4 prumer); na vsech cilech 4 prumer.</p>",
                            "<tr><td class=\"text\">regionalni median</td><td>84.3750</td><td>22.5000 - 60.0000</td>"
                            "<td>0.8000</td><td class=\"text\">neprokazano</td><td>50.5051</td>"
                            "<td>22.5379 - 29.3561</td><td>0.8000</td><td class=\"text\">neprokazano</td></tr>",
